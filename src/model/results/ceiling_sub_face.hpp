@@ -5,7 +5,7 @@
 /// A piece of ceiling finish: measured like a floor, without thresholds.
 class VyrRbkSubFaceCeilingData : public VyrRbkSubFacePlanData {
 public:
-    VyrRbkSubFaceCeilingData() : VyrRbkSubFacePlanData(eSurfaceType::CEILING) {}
+    VyrRbkSubFaceCeilingData() : VyrRbkSubFacePlanData(eSurfaceType::ceiling) {}
 
     [[nodiscard]] std::unique_ptr<VyrRbkSubFaceData> clone() const override
     {

@@ -26,6 +26,6 @@ public:
     static void initSettingsCommand() {}
     static void finishSettingsCommand() {}
 
-    eMaterialType mMaterialType = eMaterialType::DEFAULTSRC;
+    eMaterialType mMaterialType = eMaterialType::fromElements;
     KxDbObjectId mSurfaceMaterialStyleId;
 };

@@ -42,7 +42,7 @@ public:
                                                    bool noDescription);
 
     eSurfaceType mSurfaceType{};
-    eCalculationType mCalculationType = eCalculationType::COMPUTED;
+    eCalculationType mCalculationType = eCalculationType::computed;
     CsArray<VyrRbkSubFaceGroupData> mGroups;
     CloningPtr<VyrRbkSubFaceData> mTotal;
     ClassToIndexMap mClassToIndexMap; ///< numbers the groups

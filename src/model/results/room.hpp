@@ -20,10 +20,6 @@ public:
         bool operator==(const VyrRbkRoomLocationData&) const = default;
     };
 
-    /// The surface kinds, in the order in which a room is filed, totalled and reported.
-    static constexpr std::array kSurfaceTypes{eSurfaceType::SIDE, eSurfaceType::FLOOR, eSurfaceType::CEILING,
-                                              eSurfaceType::PERIMETER, eSurfaceType::FURNISHING};
-
     /// Resets the room to an empty result with the texts and material settings of the space.
     static ErrorStatus create(VyrRbkRoomQuantityData& room, const VyrDbObjectId& spaceId);
 
@@ -69,8 +65,8 @@ public:
     VyrRbkRoomLocationData mLocation;
     bool mSelected = true;       ///< false for a result that is only kept from an earlier calculation
     double mHeightReduction = 0; ///< how far below their top the walls' finish ends
-    eHeightReductionType mHeightMode = eHeightReductionType::PEROBJECT;
-    eMaterialType mMaterialType = eMaterialType::DEFAULTSRC;
+    eHeightReductionType mHeightMode = eHeightReductionType::ownTop;
+    eMaterialType mMaterialType = eMaterialType::fromElements;
     VyrRbkSurfaceMaterialStyleData mSurfaceMaterialStyle;
     std::uint32_t mRoomQuantityId = 0;
     CsArray<VyrRbkSurfaceData> mSideSurfaces;

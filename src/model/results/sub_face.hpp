@@ -108,7 +108,7 @@ public:
 
     VyrDbObjectId mObjectId; ///< the object that the piece comes from
     eSurfaceType mSurfaceType{};
-    eCalculationType mCalculationType = eCalculationType::COMPUTED;
+    eCalculationType mCalculationType = eCalculationType::computed;
     eSubAreaType mSubAreaType{};      ///< the part of the bounding element; none for the element itself
     std::uint64_t mModifications = 0; ///< `eSubSurfaceRange` bits
     std::uint32_t mCount = 1;         ///< how many equal pieces this stands for

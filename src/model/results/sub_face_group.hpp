@@ -40,7 +40,7 @@ public:
     void resetClassToIndexMap(ClassToIndexMap& faceNumbers, bool first, const VyrDbObjectId& faceObjectId);
 
     eSurfaceType mSurfaceType{};
-    eCalculationType mCalculationType = eCalculationType::COMPUTED;
+    eCalculationType mCalculationType = eCalculationType::computed;
     CsArray<CloningPtr<VyrRbkSubFaceData>> mMembers; ///< never null
     CloningPtr<VyrRbkSubFaceData> mTotal;
     ClassToIndexMap mClassToIndexMap; ///< numbers the members

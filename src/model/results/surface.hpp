@@ -49,7 +49,7 @@ public:
 
     VyrDbObjectId mObjectId; ///< the bounding object; the space for a perimeter, the first object for furniture
     eSurfaceType mSurfaceType{};
-    eCalculationType mCalculationType = eCalculationType::COMPUTED;
+    eCalculationType mCalculationType = eCalculationType::computed;
     CsArray<VyrRbkFaceData> mFaces;
     CloningPtr<VyrRbkSubFaceData> mTotal;
     ClassToIndexMap mClassToIndexMap; ///< numbers the faces
