@@ -40,6 +40,10 @@ public:
     [[nodiscard]] KxDbObjectId currentLayerId() const { return mCurrentLayer.isLive() ? mCurrentLayer : mLayerZero; }
     void setCurrentLayerId(KxDbObjectId layerId) { mCurrentLayer = layerId; }
 
+    /// Null stands for the default font.
+    [[nodiscard]] KxDbObjectId currentTextStyleId() const { return mCurrentTextStyle; }
+    void setCurrentTextStyleId(KxDbObjectId styleId) { mCurrentTextStyle = styleId; }
+
     [[nodiscard]] const CString& fileName() const { return mFileName; }
     void setFileName(CString name) { mFileName = std::move(name); }
 
@@ -113,7 +117,7 @@ private:
     KxArray<KxDbReactor*> mReactors;
     std::map<std::type_index, std::shared_ptr<void>> mAttachments;
     KxDbObjectId mNamedObjects, mBlockTable, mLayerTable, mLinetypeTable, mTextStyleTable;
-    KxDbObjectId mModelSpace, mLayerZero, mCurrentLayer, mXrefBlock;
+    KxDbObjectId mModelSpace, mLayerZero, mCurrentLayer, mCurrentTextStyle, mXrefBlock;
     CString mFileName, mOriginal;
     int mDocumentLocks = 0;
     bool mReadOnly = false;
