@@ -1,0 +1,57 @@
+#pragma once
+
+#include "framework/singleton.hpp"
+#include "system/status.hpp"
+#include "system/string.hpp"
+
+#include <map>
+
+/// Collects the cells of one sheet and writes them as a CSV file: UTF-8, a separator after every field, and row n on
+/// line n. Cells are written as they were inserted, so a text goes through `quoted` or `field` first.
+class CsCSVManager : public CsSingleton<CsCSVManager> {
+public:
+    /// The separator follows the user's locale.
+    CsCSVManager();
+    virtual ~CsCSVManager() = default;
+
+    /// The text in quotes, with its own quotes doubled.
+    [[nodiscard]] static CString quoted(const CString& text);
+    /// The text as it is, unless that would break its row.
+    [[nodiscard]] CString field(const CString& text) const;
+
+    /// Rows count from 1, columns from 0.
+    virtual ErrorStatus insertStr(int row, int column, const CString& text);
+    /// Replaces the file; the cells stay.
+    virtual ErrorStatus writeToFile();
+    virtual ErrorStatus clearFiler();
+    virtual ErrorStatus close();
+
+    /// A name that is not complete gets the output path before it.
+    virtual ErrorStatus setOutputFilename(const CString& name, bool isComplete);
+    /// What the names of a report's files start with.
+    virtual ErrorStatus setOutputPath(const CString& path);
+    virtual void setExtension(const CString& extension) { mExtension = extension; }
+    [[nodiscard]] virtual CString getFileName() const;
+
+    /// The switch that sends every cell of a report here rather than to the spreadsheet application.
+    virtual bool& isCSVOutput() { return mCSVOutput; }
+    /// Whether there is nothing below the calculation stamp.
+    [[nodiscard]] virtual bool isEmpty() const;
+
+    /// Since the output path was set.
+    [[nodiscard]] const CStringArray& writtenFiles() const { return mWrittenFiles; }
+
+protected:
+    void addEmptyCols(CString& line, int from, int to) const;
+
+private:
+    [[nodiscard]] CString contents() const;
+
+    CString mFileName;
+    CString mOutputPath;
+    CString mExtension;
+    bool mCSVOutput = false;
+    CString mSeparator;
+    std::map<int, std::map<int, CString>> mCells;
+    CStringArray mWrittenFiles;
+};

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "system/automation.hpp"
+#include "system/status.hpp"
+
+/// Drives the spreadsheet application: its workbook, the current worksheet and that sheet's cells.
+///
+/// While the CSV writer is switched on, cells go there and everything else does nothing, so that one set of sheet
+/// writers serves both kinds of report. A call that the application refuses shows only in the result.
+/// A column is given by its letter, a row and a worksheet by their number from 1.
+class CsExcelManager {
+public:
+    using Variant = automation::Variant;
+
+    static constexpr std::int64_t kCountInCsvOutput = -1;
+    static constexpr std::int64_t kCountUnknown = -2;
+
+    CsExcelManager() = delete;
+
+    /// Attaches to the application or starts it, and makes a workbook from the template.
+    static ErrorStatus startExcel(const CString& templatePath, bool addBlankWorkbook = false);
+    /// Lets go of the application, which stays with the user, its workbook open.
+    static bool stopExcel();
+
+    static bool selectWorksheet(const CString& name, bool addIfMissing);
+    static bool selectWorksheet(int index);
+    /// An existing worksheet of that name is taken; with `onlyActivate` even the column shift stays as it is.
+    static bool addWorksheet(const CString& name, bool onlyActivate);
+    /// A `numbered` copy whose name is taken continues the series "name", "name (2)", ... and stands at its end.
+    static bool copyWorksheet(const CString& source, const CString& newName, bool activate, bool numbered);
+    static bool renameCurrentWorksheet(const CString& name);
+    /// `alerts` says whether the application may ask the user first.
+    static bool deleteCurrentWorksheet(bool alerts);
+    static bool deleteWorksheet(int index, bool alerts);
+    static bool deleteWorksheet(const CString& name, bool alerts);
+    [[nodiscard]] static std::int64_t getWorksheetCount();
+    [[nodiscard]] static CString getCurWorksheetName();
+    [[nodiscard]] static CString getWorksheetName(int index);
+
+    /// Searches A1 to Z99, column by column; gives the column's number from 1.
+    static bool findString(const CString& text, int& row, int& column);
+    static void setCurrentCell(const CString& column, int row);
+
+    /// The address of a cell, moved by the column shift. The index counts from 0.
+    [[nodiscard]] static CString adr(int columnIndex, int row);
+    [[nodiscard]] static CString adr(const CString& column, int row);
+    static void setColumnShift(int shift) { dColShift = shift; }
+
+    /// Enters the text as if it were typed: it may become a number. Never use it for a text from the drawing.
+    static void PutCellValue(const CString& column, int row, const CString& text, bool border, bool bold = false,
+                             bool italic = false, const Variant& numberFormat = {});
+    /// The text stays a text, whatever it looks like.
+    static void PutTextInCell(const CString& column, int row, const CString& text, bool border, bool bold = false,
+                              bool italic = false);
+    static void PutCellDouble(const CString& column, int row, double value, bool border, bool bold, bool italic);
+    /// A text that is not empty is written in place of the figure.
+    static void PutCellLength(const CString& column, int row, double value, bool border, bool bold, bool italic,
+                              const CString& text = {});
+    static void PutCellArea(const CString& column, int row, double value, bool border, bool bold, bool italic,
+                            const CString& text = {});
+    static void PutCellVolume(const CString& column, int row, double value, bool border, bool bold, bool italic);
+    /// Empty for a cell that cannot be read.
+    [[nodiscard]] static Variant GetCellValue(const CString& column, int row);
+
+    /// Without a number format the range holds text.
+    static void PutRangeValue(const CString& column1, int row1, const CString& column2, int row2, const CString& text,
+                              bool border = false, bool merge = false, bool bold = false, bool italic = false,
+                              const Variant& numberFormat = {});
+    static void MergeRange(const CString& column1, int row1, const CString& column2, int row2);
+    static void DrawBorderRange(const CString& column1, int row1, const CString& column2, int row2);
+    static void DrawBorderRange(const CString& column, int row);
+    /// A border around each cell from the first row to the one before `endRow`.
+    static void FillBorderRange(const CString& column, int firstRow, int endRow);
+    static void SetRangeAlignments(const CString& column1, int row1, const CString& column2, int row2,
+                                   const Variant& vertical, const Variant& horizontal);
+    /// Makes the range at least that high, by its last row. Its width stays.
+    static void SetRangeSize(const CString& column1, int row1, const CString& column2, int row2, double width,
+                             double height);
+    static void GetRangeSize(const CString& column1, int row1, const CString& column2, int row2, double& width,
+                             double& height);
+
+    /// Takes a report's number formats from the drawing, and their decimal separator from the user's settings.
+    static ErrorStatus setDwgPrecision();
+    /// As the drawing shows the figure, without its unit.
+    [[nodiscard]] static CString getAreaDisplay(double area);
+    [[nodiscard]] static CString getVolumeDisplay(double volume);
+
+    /// How many columns to the right of its letter a cell of the workbook lies.
+    static inline int dColShift = 0;
+
+    // Patterns for printf in CSV output, number formats otherwise.
+    static inline CString szFmtLength;
+    static inline CString szFmtArea;
+    static inline CString szFmtVolume;
+
+    static inline CString szCSVDecimalDel;
+    static inline CString szAreaSuffix;
+    static inline CString szVolumeSuffix;
+
+protected:
+    static void cleanVariables();
+
+private:
+    struct Entry;
+
+    /// False when the application refused, or was not asked because the report is a CSV report.
+    static bool attempt(const std::function<void()>& calls);
+
+    static automation::Dispatch worksheets();
+    /// Empty when there is none of that name or number.
+    static automation::Dispatch findWorksheet(const Variant& key);
+    static automation::Dispatch addedWorksheet(const CString& name);
+    static void makeCurrent(automation::Dispatch worksheet);
+    static void remove(const automation::Dispatch& worksheet, bool alerts);
+    static CString joinSeries(const automation::Dispatch& copy, const CString& name);
+
+    static automation::Dispatch range(const CString& column1, int row1, const CString& column2, int row2);
+    static void enter(const CString& column, int row, const Entry& entry);
+    static void putFigure(const CString& column, int row, const CString& display, const Entry& entry);
+    static void setDecimalSeparator();
+
+    static inline automation::Dispatch pApplication;
+    static inline automation::Dispatch pWorkbook;
+    static inline automation::Dispatch pWorksheet;
+};
