@@ -1,0 +1,64 @@
+#pragma once
+
+#include "calculation/caches/entity_cache.hpp"
+
+/// The geometry of one room, in the room's own coordinates: its outline, the elements that detection found around it,
+/// and two closed shells of the air between them.
+///
+/// The working shell is what the bounding elements enclose; they are measured where they touch it. The original shell
+/// also leaves out the pieces that stand into the room, such as beams and pilasters, and those are measured against it.
+class CsDbCacheDataRoom {
+public:
+    CsDbCacheDataRoom() = default;
+    explicit CsDbCacheDataRoom(const VyrDbObjectId& spaceId) : mId(spaceId) {}
+    /// A fresh cache of the same space.
+    CsDbCacheDataRoom(const CsDbCacheDataRoom& other) : mId(other.mId) {}
+    CsDbCacheDataRoom& operator=(const CsDbCacheDataRoom&) = delete;
+
+    /// From room coordinates to the world's, and back.
+    const KxGeMatrix3d& ecsMat();
+    const KxGeMatrix3d& ecsMatInv();
+
+    /// The space's outline, largest ring first.
+    const VyrGeProfile& profileOriginal();
+    /// The outline as the detected walls bound it.
+    [[nodiscard]] const VyrGeProfile& profileWorking() const { return mProfileWorking; }
+
+    // Until detection cuts them, each is the prism of its profile, reaching far above any ceiling.
+    Tessor::Body& bodyClosedShellOriginal();
+    Tessor::Body& bodyClosedShellWorking();
+
+    // Each is made when it is first asked for.
+    CsDbCacheDataEntity& getEntityWallCache(const VyrDbObjectId& id) { return cacheIn(mWallCaches, id); }
+    CsDbCacheDataEntity& getEntityFloorCache(const VyrDbObjectId& id) { return cacheIn(mFloorCaches, id); }
+    CsDbCacheDataEntity& getEntityCeilingCache(const VyrDbObjectId& id) { return cacheIn(mCeilingCaches, id); }
+
+    /// The element that bounds the room along an edge of its outline; null when the edge names none.
+    [[nodiscard]] VyrDbObjectId elementAlong(const VyrGeSegment& edge) const;
+
+    /// A body that bounding elements put into the room.
+    struct Modifier {
+        eSubAreaType type;
+        Tessor::Body body;
+    };
+
+    VyrDbObjectId mId;
+    std::optional<VyrGeProfile> mProfileOriginal;
+    VyrGeProfile mProfileWorking;
+    std::optional<Tessor::Body> mBodyClosedShellOriginal;
+    std::optional<Tessor::Body> mBodyClosedShellWorking;
+
+    EntityCacheMap mWallCaches;
+    EntityCacheMap mFloorCaches;
+    EntityCacheMap mCeilingCaches;
+    VyrDbObjectId mTopCeilingId;              ///< the element that closes the room; null for an open one
+    CsArray<VyrDbObjectId> mTopRoofIds;       ///< when that is a roof, all the roofs that close the room with it
+    CsArray<VyrDbObjectId> mMergedElementIds; ///< stub walls and columns that are measured with the walls they stand on
+    CsArray<Modifier> mModifiers;
+
+private:
+    CsDbCacheDataEntity& cacheIn(EntityCacheMap& caches, const VyrDbObjectId& id);
+
+    std::optional<KxGeMatrix3d> mEcsMat;
+    std::optional<KxGeMatrix3d> mEcsMatInv;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/results/room.hpp"
+
+/// What the user adds by hand to the walls, floors or ceilings of a working result, during an edit session, and how
+/// that is measured again in a later calculation.
+///
+/// Every new piece gets a quantity id at once. A surface, face or group that is added to must have its total;
+/// otherwise the result is `missingInput` and nothing changes.
+template <eSurfaceType kType>
+class RbkManualEdits {
+public:
+    /// Each side of the object becomes a face of the room's surface for that object.
+    static ErrorStatus addManualSelectedObjectForRoom(const VyrDbObjectId& objectId, VyrRbkRoomQuantityData& room);
+    /// The picked faces of an object become one face of the surface.
+    static ErrorStatus addManualSelectedFaceForRoom(const VyrDbObjectId& objectId, const CsArray<VyrGeoFace3d>& faces,
+                                                    VyrRbkSurfaceData& surface);
+    /// Each side of the object becomes a member of the face's group for that object.
+    static ErrorStatus addManualSelectedObjectForFace(const VyrDbObjectId& objectId, VyrRbkFaceData& face);
+    /// The picked faces of an object become one member of the group.
+    static ErrorStatus addManualSelectedFaceForFace(const VyrDbObjectId& objectId, const CsArray<VyrGeoFace3d>& faces,
+                                                    VyrRbkSubFaceGroupData& group);
+    /// Appends a deduction whose area the user is going to type.
+    static ErrorStatus addNumericalFace(VyrRbkFaceData& face);
+
+    /// Carries the faces that the user added to a stored surface into a newly calculated room.
+    static ErrorStatus updateManualSelectedObjectForRoom(VyrRbkSurfaceData& stored, VyrRbkRoomQuantityData& room);
+    /// Carries a group that the user added to a stored face into its successor.
+    static ErrorStatus updateManualSelectedObjectForFace(VyrRbkSubFaceGroupData& stored, VyrRbkFaceData& face);
+};
+
+extern template class RbkManualEdits<eSurfaceType::side>;
+extern template class RbkManualEdits<eSurfaceType::floor>;
+extern template class RbkManualEdits<eSurfaceType::ceiling>;
