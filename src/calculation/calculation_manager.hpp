@@ -98,7 +98,7 @@ public:
     [[nodiscard]] Styles getStyles(KxRxClass* definitionClass, KxRxClass* referenceClass) const;
 
     /// Set by the user interface before a session starts; not owned.
-    CsProgress* mpProgress = nullptr;
+    CsProgressSink* mpProgress = nullptr;
 
 protected:
     virtual void startCaching();

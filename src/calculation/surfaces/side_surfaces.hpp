@@ -1,0 +1,51 @@
+#pragma once
+
+#include "calculation/manual/manual_edits.hpp"
+#include "calculation/surfaces/surface_algorithm.hpp"
+
+#include <map>
+
+class CsDbCacheDataEntity;
+class CsDbCacheDataRoom;
+struct VyrSpaceOpeningRecord;
+
+/// Measures the walls of each room, less their openings, and the reveals of those.
+class RbkAlgorithmComputeSideSurfaces : public RbkSurfaceAlgorithm, public RbkManualEdits<eSurfaceType::side> {
+public:
+    RbkAlgorithmComputeSideSurfaces() : RbkSurfaceAlgorithm({500, 600}) {}
+
+    ErrorStatus init() override;
+
+    void calculateData(VyrRbkRoomQuantityData& room, const VyrDbSpace& space) override;
+    void getDataExtrusion(VyrRbkRoomQuantityData& room, const VyrDbSpace& space) override;
+    void getDataFreeform(VyrRbkRoomQuantityData& room, const VyrDbSpace& space) override;
+
+protected:
+    /// The faces of an opening between the room and the middle of the wall that its door or window leaves free. The
+    /// normal is that of the room's face; an opening that looks another way has none.
+    ErrorStatus getReveals(CsDbCacheDataRoom& room, CsDbCacheDataEntity& wall, CsDbCacheDataEntity& opening,
+                           const KxGeVector3d& normal, CsArray<VyrGeoFace3d>& reveals);
+    /// The quantity id of the room on the opening's inner side. Where no calculated room lies there, a window has the
+    /// given one and a door none; a plain opening never has one.
+    VyrRmCString getRoomDirection(std::uint32_t roomQuantityId, const VyrDbObjectId& wallId,
+                                  CsDbCacheDataEntity& opening);
+    [[nodiscard]] static bool isSubAreaRevealsGenerator(const VyrDbObjectId& id);
+    /// Reduces the outline of a corner window to its part on the given wall, which it lays into the face's plane.
+    /// False, with nothing changed, for any other opening.
+    bool splitCornerWindowProfile(CsDbCacheDataRoom& room, const VyrDbObjectId& wallId, const KxGePlane& facePlane,
+                                  const VyrDbObjectId& windowId, KxGePoint3dArray& points, KxGeVector3d& normal);
+
+private:
+    /// Gives the deduction of an opening its reveals and its direction.
+    void describeOpening(VyrRbkSubFaceData& deduction, const VyrRbkRoomQuantityData& room, CsDbCacheDataEntity& wall,
+                         CsDbCacheDataEntity& opening);
+    void deductWallOpening(VyrRbkFaceData& face, const VyrRbkRoomQuantityData& room, const VyrDbObjectId& wallId,
+                           const VyrSpaceOpeningRecord& record);
+
+    struct AdjoiningRoom {
+        VyrDbObjectId spaceId;
+        std::uint32_t quantityId;
+    };
+    /// In the order of the calculated rooms.
+    std::multimap<VyrDbObjectId, AdjoiningRoom> mRoomsByWall;
+};
