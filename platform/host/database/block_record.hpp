@@ -3,6 +3,8 @@
 #include "host/database/symbol_table.hpp"
 #include "system/vectors.hpp"
 
+#include <set>
+
 inline constexpr std::string_view kModelSpaceName = "*Model_Space";
 inline constexpr std::string_view kPaperSpaceName = "*Paper_Space";
 
@@ -28,7 +30,7 @@ class KxDbBlockTableRecord : public KxDbSymbolTableRecord {
     /// The entities that a reference to the block shows: its own, or those of the referenced model space.
     [[nodiscard]] KxDbObjectIdArray shownEntityIds(Erased erased = Erased::excluded) const;
 
-    /// The block references that insert this block directly, in the order of their creation.
+    /// The block references that insert this block directly, from any drawing, in the order of their creation.
     [[nodiscard]] KxDbObjectIdArray blockReferenceIds() const;
 
     [[nodiscard]] const Point3& origin() const { return mOrigin; }
@@ -56,11 +58,14 @@ protected:
     void adopt(KxDbObjectId child) override;
 
 private:
+    friend class KxDbBlockReference;
+
     OpenedObject appendObject(std::unique_ptr<KxDbObject> entity);
 
     Point3 mOrigin;
     CString mDescription;
     CString mPathName;
     Resident<KxDbObjectIdArray> mEntities;
+    Resident<std::set<KxDbObjectId>> mReferences; ///< kept by the references themselves
     Resident<std::shared_ptr<KxDbDatabase>> mXref;
 };

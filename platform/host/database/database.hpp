@@ -111,7 +111,7 @@ private:
     friend class KxDbBlockTableRecord;
 
     std::shared_ptr<KxDbSlot> makeSlot();
-    void discardSlot(KxDbSlot& slot);
+    void discard(KxDbObjectId id);
 
     std::vector<std::shared_ptr<KxDbSlot>> mSlots; ///< by handle
     KxArray<KxDbReactor*> mReactors;

@@ -183,7 +183,7 @@ private:
     }
 
     struct IdEntry {
-        std::uint32_t number; ///< its position in the table, counted from 1
+        std::uint32_t number = 0; ///< its position in the table, counted from 1
         bool isHard = false;
     };
 

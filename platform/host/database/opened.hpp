@@ -49,10 +49,11 @@ protected:
 private:
     friend class KxDbDatabase;
 
+    [[nodiscard]] bool isWriting() const { return mSlot && mMode == OpenMode::write; }
     void beginWriting();
 
     std::shared_ptr<KxDbSlot> mSlot;
-    ErrorStatus mStatus;
+    ErrorStatus mStatus = ErrorStatus::nullId;
     OpenMode mMode = OpenMode::read;
     std::size_t mEarlierChanges = 0;
     int mEarlierExceptions = 0;

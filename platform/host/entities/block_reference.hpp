@@ -28,6 +28,10 @@ class KxDbBlockReference : public KxDbEntity {
     ErrorStatus dwgInFields(KxDbDwgFiler& filer) override;
     ErrorStatus dwgOutFields(KxDbDwgFiler& filer) const override;
 
+protected:
+    void willChange() override;
+    void didChange() override;
+
 private:
     KxDbObjectId mBlockId;
     Matrix3 mPlacement;

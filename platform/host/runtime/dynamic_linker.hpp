@@ -52,6 +52,7 @@ private:
     KxRxDynamicLinker();
     ~KxRxDynamicLinker();
     [[nodiscard]] Module* find(std::string_view nameOrPath) const;
+    void forget(const Module& module);
 
     std::vector<std::unique_ptr<Module>> mModules;
 };
