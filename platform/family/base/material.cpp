@@ -1,0 +1,3 @@
+#include "family/base/material.hpp"
+
+KX_DEFINE_CLASS(VyrMaterial);

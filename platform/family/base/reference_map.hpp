@@ -1,0 +1,18 @@
+#pragma once
+
+#include "family/base/object_id.hpp"
+
+/// Collects the objects that others refer to, each once and in the order in which they were reported.
+class VyrObjReferenceMap {
+public:
+    void add(const VyrDbObjectId& id)
+    {
+        if (!id.isNull())
+            mIds.appendUnique(id);
+    }
+
+    [[nodiscard]] const KxArray<VyrDbObjectId>& ids() const { return mIds; }
+
+private:
+    KxArray<VyrDbObjectId> mIds;
+};
