@@ -44,8 +44,9 @@ public:
     /// What lies behind all the planes, as far as the bounds reach.
     static Body convex(const Interval3d& bounds, const std::vector<Plane>& halfSpaces);
     /// A planar polygon swept along any vector; empty when that gives no volume. The first loop is the outline, the
-    /// others are holes in it; each may run either way. Every one of `curves` is a run of the polygon's corners that
-    /// stands for a curved edge: the faces swept from it share a surface. Throws when loops cross or are warped.
+    /// others are cut out of it; each may run either way. Every one of `curves` is a run of the polygon's corners that
+    /// stands for a curved edge: the faces swept from it share a surface. Throws when a loop is warped or crosses
+    /// itself.
     static Body prism(const std::vector<Loop>& base, const Vector3d& along,
                       const std::vector<std::vector<Point3d>>& curves = {});
     /// The solid inside the polygons, which may run either way. Neither it nor they need be convex.

@@ -45,14 +45,15 @@ public:
     [[nodiscard]] std::optional<VyrGeProfile> intersect(const VyrGeProfile& other,
                                                         const KxGeTol& tolerance = KxGeContext::gTol) const;
     /// The part to the right of the endless line through the two points: the lower part when it runs along +x.
+    /// Open rings are cut too.
     [[nodiscard]] std::optional<VyrGeProfile> splitByLine(KxGePoint2d from, KxGePoint2d to) const;
 
     /// Puts each outer ring before its holes, the largest first.
     void orderRings();
     /// Turns the rings so that outer ones are positive and holes negative, going by how they nest, and orders them.
     void normalizeRings();
-    /// The same, after dropping segments without length and rings without area, and joining the segments that
-    /// continue one another under the same attribute.
+    /// The same, and then tidies the rings as a boolean would: what bounds no area goes, and segments that continue
+    /// one another under the same attribute are joined.
     void normalize();
     /// Drops the holes, and whatever lies in them.
     void regularize();

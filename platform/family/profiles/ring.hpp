@@ -38,7 +38,7 @@ public:
 
     /// Replaces every arc whose deviation is not 0 (there is one for each segment) by `facetCount` lines with its
     /// attribute. They lie that far to the right of the arc, outside the area, so that they reach into whatever
-    /// bounds the area there however that is faceted.
+    /// bounds the area there however that is faceted; short lines join them to the neighbouring segments.
     [[nodiscard]] VyrGeRing facetArcs(const std::vector<double>& deviations) const;
 
     /// The same segments in the same order, whatever their attributes.

@@ -26,6 +26,10 @@ struct VyrGeSegment : KxGeCurve2d {
     const KxGeCurve2d& curve() const { return *this; }
     /// An arc that stays within the point tolerance of its chord.
     bool isFlatArc() const;
+    /// An arc that is not flat.
+    bool isCurved() const { return isArc() && !isFlatArc(); }
+    /// Both are curved and have one centre and radius.
+    bool sharesCircleWith(const VyrGeSegment& other) const;
 
     /// Null when there is no attribute of that class.
     template <class T>
