@@ -88,7 +88,7 @@ public:
     void saveToDefaultsSpaceEx(const VyrRbkExtendedDataSpace& record) const;
 
 private:
-    static void activate(const VyrDbRbkStandardData& standard);
+    static void activate(VyrDbRbkStandardData standard);
 
     static CsArray<VyrDbRbkStandardData> mStandards;
     static VyrDbRbkStandardData mStandardActive;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "family/base/names.hpp"
 #include "family/base/object_id.hpp"
-#include "family/base/standard_names.hpp"
 #include "framework/array.hpp"
 #include "framework/cells.hpp"
 #include "framework/enums.hpp"

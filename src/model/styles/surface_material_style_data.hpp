@@ -1,6 +1,6 @@
 #pragma once
 
-#include "family/base/standard_names.hpp"
+#include "family/base/names.hpp"
 #include "framework/array.hpp"
 #include "framework/cells.hpp"
 #include "framework/enums.hpp"
