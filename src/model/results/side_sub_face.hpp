@@ -50,6 +50,7 @@ public:
     CsArray<VyrGeoFace3d> mReducedRevealFaces;
 
 private:
+    [[nodiscard]] bool looksLike(const VyrRbkSubFaceSideData& other) const;
     void clearOwnFaces();
     void setMeasures(const Measures& measures);
 };

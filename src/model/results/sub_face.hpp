@@ -132,9 +132,16 @@ public:
 protected:
     explicit VyrRbkSubFaceData(eSurfaceType surfaceType) : mSurfaceType(surfaceType) {}
 
+    /// The other sub-face as a `Kind`, if it is of this one's surface kind; else null.
+    template <class Kind, class SubFace>
+    [[nodiscard]] Kind* sameKind(SubFace& other) const
+    {
+        return other.mSurfaceType == mSurfaceType ? dynamic_cast<Kind*>(&other) : nullptr;
+    }
+
     /// The value as it enters a total: positive, negative or not at all.
     [[nodiscard]] double withSign(double value) const;
-    /// The total of a material, which is made when it is first asked for; null when the standard makes none.
+    /// The total of a material, or of none for the null id. It is made on first use; null if the standard makes none.
     VyrRbkSubFaceData* totalOfMaterial(KxDbObjectId material, TotalsPerMaterial& totals) const;
 
 private:
