@@ -9,6 +9,13 @@ class CsProgressSink;
 
 namespace app {
 
+inline constexpr std::uint16_t kAllSurfaces = bitOf(eSurfaceType::side) | bitOf(eSurfaceType::floor) |
+                                              bitOf(eSurfaceType::ceiling) | bitOf(eSurfaceType::circumference) |
+                                              bitOf(eSurfaceType::furnishing);
+
+/// Throws `std::runtime_error` for a step that the module refused.
+void require(ErrorStatus status, const char* step);
+
 /// Keeps a command of the room book open.
 class Command {
 public:
@@ -55,7 +62,6 @@ public:
 private:
     Command mCommand{eCommand::calculation};
     bool mInSession = false;
-    bool mHasRun = false;
 };
 
 /// Calculates the working drawing's standard style as it is set.

@@ -101,7 +101,7 @@ protected:
     static void cleanVariables();
 
 private:
-    struct Entry;
+    struct Look;
 
     /// False when the application refused, or was not asked because the report is a CSV report.
     static bool attempt(const std::function<void()>& calls);
@@ -109,14 +109,19 @@ private:
     static automation::Dispatch worksheets();
     /// Empty when there is none of that name or number.
     static automation::Dispatch findWorksheet(const Variant& key);
-    static automation::Dispatch addedWorksheet(const CString& name);
+    static automation::Dispatch worksheetAfter(const automation::Dispatch& worksheet);
+    static CString nameOf(const automation::Dispatch& worksheet);
     static void makeCurrent(automation::Dispatch worksheet);
-    static void remove(const automation::Dispatch& worksheet, bool alerts);
+    static bool remove(const automation::Dispatch& worksheet, bool alerts);
+    /// Moves the copy to the end of the series and gives the name that is next in it.
     static CString joinSeries(const automation::Dispatch& copy, const CString& name);
 
     static automation::Dispatch range(const CString& column1, int row1, const CString& column2, int row2);
-    static void enter(const CString& column, int row, const Entry& entry);
-    static void putFigure(const CString& column, int row, const CString& display, const Entry& entry);
+    static void putValue(const CString& column, int row, const Variant& value, const Variant& numberFormat, Look look);
+    /// `display` is the figure for a CSV file, `value` that for a workbook.
+    static void putFigure(const CString& column, int row, const CString& display, const Variant& value,
+                          const CString& numberFormat, Look look);
+    static void putInPlaceOfFigure(const CString& column, int row, const CString& text, Look look);
     static void setDecimalSeparator();
 
     static inline automation::Dispatch pApplication;

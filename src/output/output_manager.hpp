@@ -97,8 +97,8 @@ protected:
 
     virtual ErrorStatus doAllRoomQnt(const Tree& tree, const VyrRbkCalculationStyleData& style, int firstRow);
     /// When it lists nothing, its header row is for the caller to take back.
-    virtual ErrorStatus doAllRoomQnt_RoomGroup(VyrRbkAllRoomQntData& group, bool twoBlocks, int& row);
-    virtual ErrorStatus doAllRoomQnt_Room(VyrRbkAllRoomQntData& room, int& row);
+    virtual ErrorStatus doAllRoomQnt_RoomGroup(const VyrRbkAllRoomQntData& group, bool twoBlocks, int& row);
+    virtual ErrorStatus doAllRoomQnt_Room(const VyrRbkAllRoomQntData& room, int& row);
     /// The six kinds side by side: in bold type, or else as a grid.
     virtual ErrorStatus _showAllRMQTotals(const FinalTotals& totals, int& row, bool bold);
 

@@ -22,6 +22,7 @@ inline constexpr std::array<ReportSheet, 6> kReportSheets{{
 }};
 
 inline constexpr TextId kCsvExtension{2530};
+inline constexpr char kPlaceholderMark = '$';
 
 /// The rows of a sheet's head, counted from 1.
 enum HeadRow : int {

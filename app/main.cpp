@@ -1,0 +1,35 @@
+#include "app/program.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <unistd.h>
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    app::Options options;
+    options.errorsGoToTerminal = isatty(STDERR_FILENO) != 0;
+
+    CLI::App command("Measures the walls, floors, ceilings, perimeters and furniture of every room of a drawing.",
+                     "roombook");
+    command.add_option("DRAWING", options.drawing, "The drawing file")->required()->type_name("");
+    command.add_option("--xlsx", options.workbook, "Write the report as a workbook")->type_name("FILE");
+    command.add_option("--csv", options.csv, "Write it as one CSV file a sheet: house.csv gives house_Walls.csv, ...")
+        ->type_name("FILE");
+    command.add_option("--save", options.save, "Save the drawing with its results and tags; FILE may be DRAWING")
+        ->type_name("FILE");
+    command.add_flag("--quiet", options.quiet, "Show only warnings and errors");
+    command.set_version_flag("--version", "roombook " ROOMBOOK_VERSION);
+    command.footer("Without --xlsx, --csv and --save the workbook is written beside the drawing.");
+
+    try {
+        command.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return command.exit(request);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "roombook: " << error.what() << " (see --help)\n";
+        return app::kWrongUsage;
+    }
+    return app::runProgram(options, std::cout, std::cerr);
+}

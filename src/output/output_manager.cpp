@@ -1,0 +1,169 @@
+#include "output/output_manager.hpp"
+
+#include "framework/application.hpp"
+#include "framework/drawing_utils.hpp"
+#include "model/styles/calculation_style_data.hpp"
+#include "output/csv_manager.hpp"
+#include "output/excel_manager.hpp"
+#include "output/placeholder_map.hpp"
+#include "output/report_sheets.hpp"
+#include "system/file_dialog.hpp"
+#include "system/files.hpp"
+#include "system/text.hpp"
+
+namespace {
+
+using Answer = CsDbDwgManager::Answer;
+using Box = CsDbDwgManager::Box;
+
+constexpr TextId kCsvFilter{2531};
+constexpr TextId kOverwriteQuestion{2532};
+constexpr TextId kCsvCaption{2533};
+constexpr TextId kNoApplication{2534};
+constexpr TextId kNoApplicationCaption{2535};
+constexpr TextId kNoTemplate{2536};
+constexpr TextId kNoTemplateCaption{2537};
+constexpr TextId kCannotWrite{2538};
+
+/// With nobody to show it to, a box counts as closed without an answer.
+Answer showMessage(const CString& message, TextId caption, Box box)
+{
+    CsDbDwgManager* userInterface = VyrCsDbApp::getDwgManager();
+    return userInterface ? userInterface->messageBox(message, text(caption), box) : Answer::cancel;
+}
+
+CString aboutCurrentFile(TextId pattern)
+{
+    return formatPattern(text(pattern), CsCSVManager::instance().getFileName());
+}
+
+std::optional<CString> askForCsvFile(const VyrRbkCalculationStyleData& style)
+{
+    const CString proposedName = stemOf(VyrCsDbApp::getCurDwgPathAndName()) + "_" + style.mName;
+    return FileSaveDialog{text(kCsvExtension), proposedName, text(kCsvFilter)}.show();
+}
+
+} // namespace
+
+void VyrOutRoomOutputManager::initData()
+{
+    sFormatLength = sFormatArea = "0.00";
+    if (formatNumberLength)
+        *formatNumberLength = sFormatLength;
+    if (formatNumberArea)
+        *formatNumberArea = sFormatArea;
+}
+
+CString VyrOutRoomOutputManager::getOutputFullPath()
+{
+    return CsDbUtils::getPlaTemplatePath() + R"(\Ruzerido Templates\International\)";
+}
+
+ErrorStatus VyrOutRoomOutputManager::startOutput(const CString& templatePath, const Tree& tree,
+                                                 const VyrRbkCalculationStyleData& style)
+{
+    CsCSVManager& csv = CsCSVManager::instance();
+    if (style.mExportType != eExportType::csv) {
+        csv.isCSVOutput() = false;
+        return doRoomQntOutput(templatePath, tree, style);
+    }
+
+    while (const auto chosen = askForCsvFile(style)) {
+        csv.setOutputPath(chosen->substr(0, chosen->rfind('.')) + "_");
+        csv.setExtension(text(kCsvExtension));
+        csv.isCSVOutput() = true;
+
+        const ErrorStatus status = doRoomQntOutput(templatePath, tree, style);
+        if (status == ErrorStatus::fileError)
+            showMessage(aboutCurrentFile(kCannotWrite), kCsvCaption, Box::warning);
+        else if (status != ErrorStatus::refusedByUser)
+            return status == ErrorStatus::unanswered ? ErrorStatus::ok : status;
+    }
+    return ErrorStatus::ok;
+}
+
+ErrorStatus VyrOutRoomOutputManager::doRoomQntOutput(const CString& templatePath, const Tree& tree,
+                                                     const VyrRbkCalculationStyleData& style)
+{
+    if (!CsCSVManager::instance().isCSVOutput() && !openTemplate(templatePath, true))
+        return ErrorStatus::templateUnreadable;
+
+    CsExcelManager::setDwgPrecision();
+    for (const ReportSheet& sheet : kReportSheets)
+        if (const ErrorStatus status = writeSheet(sheet, tree, style); failed(status))
+            return status;
+    CsExcelManager::stopExcel();
+    return ErrorStatus::ok;
+}
+
+bool VyrOutRoomOutputManager::openTemplate(const CString& path, bool addBlankWorkbook)
+{
+    const ErrorStatus status = CsExcelManager::startExcel(path, addBlankWorkbook);
+    if (status == ErrorStatus::nothingToDo)
+        showMessage(text(kNoApplication), kNoApplicationCaption, Box::error);
+    else if (failed(status))
+        showMessage(text(kNoTemplate), kNoTemplateCaption, Box::error);
+    return succeeded(status);
+}
+
+bool VyrOutRoomOutputManager::openTemplate(const CString& path)
+{
+    return openTemplate(path, false);
+}
+
+ErrorStatus VyrOutRoomOutputManager::checkFilename()
+{
+    if (!fileExists(CsCSVManager::instance().getFileName()))
+        return ErrorStatus::ok;
+    switch (showMessage(aboutCurrentFile(kOverwriteQuestion), kCsvCaption, Box::question)) {
+    case Answer::yes: return ErrorStatus::ok;
+    case Answer::no: return ErrorStatus::refusedByUser;
+    default: return ErrorStatus::unanswered;
+    }
+}
+
+/// Only a failure that ends the whole report is returned; a sheet with nothing to list is just left out.
+ErrorStatus VyrOutRoomOutputManager::writeSheet(const ReportSheet& sheet, const Tree& tree,
+                                                const VyrRbkCalculationStyleData& style)
+{
+    const CString name = VyrOutTemplatePlaceholderMap::getLocalizedString(sheet.nameKey);
+    CsExcelManager::selectWorksheet(kPlaceholderMark + CString(sheet.nameKey), true);
+    CsExcelManager::renameCurrentWorksheet(name);
+    if (sheet.kind != eSurfaceType::none && !hasBit(style.mSurfaceTypes, sheet.kind)) {
+        CsExcelManager::deleteWorksheet(name, false);
+        return ErrorStatus::ok;
+    }
+
+    CsCSVManager& csv = CsCSVManager::instance();
+    csv.clearFiler();
+    csv.setOutputFilename(text(sheet.fileNamePart), false);
+    if (const ErrorStatus status = csv.isCSVOutput() ? checkFilename() : ErrorStatus::ok; failed(status))
+        return status;
+
+    if (succeeded(writeRows(sheet, tree, style))) {
+        replaceTextsInCurrentWorksheet();
+        CsExcelManager::setCurrentCell("A", 1);
+    } else {
+        CsExcelManager::deleteWorksheet(name, false);
+    }
+
+    if (!csv.isCSVOutput() || csv.isEmpty())
+        return ErrorStatus::ok;
+    exportColumnsToCSV(sheet.number);
+    const ErrorStatus status = csv.writeToFile();
+    return failed(status) ? status : csv.close();
+}
+
+ErrorStatus VyrOutRoomOutputManager::writeRows(const ReportSheet& sheet, const Tree& tree,
+                                               const VyrRbkCalculationStyleData& style)
+{
+    const int firstRow = writeCalculationStamp(style);
+    switch (sheet.kind) {
+    case eSurfaceType::side: return doWallSurfaces(tree, firstRow);
+    case eSurfaceType::floor: return doFloorSurfaces(tree, firstRow);
+    case eSurfaceType::ceiling: return doSlabSurfaces(tree, firstRow);
+    case eSurfaceType::circumference: return doRoomCircumference(tree, firstRow);
+    case eSurfaceType::furnishing: return doFurnishingObjects(tree, firstRow);
+    default: return doAllRoomQnt(tree, style, firstRow);
+    }
+}

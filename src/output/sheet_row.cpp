@@ -1,0 +1,45 @@
+#include "output/sheet_row.hpp"
+
+#include "framework/texts.hpp"
+#include "output/excel_manager.hpp"
+
+namespace {
+
+constexpr TextId kTotal{6002};
+
+} // namespace
+
+void SheetRow::text(Column column, const CString& text) const
+{
+    CsExcelManager::PutTextInCell(VyrOutExcelColumnsMap::getExcelColumn(column), mRow, text, mBorder, mBold);
+}
+
+void SheetRow::figure(Column column, Measure measure, double value) const
+{
+    const CString letter = VyrOutExcelColumnsMap::getExcelColumn(column);
+    value += 0.0; // a deduction of nothing is no "-0.00"
+    switch (measure) {
+    case Measure::area: return CsExcelManager::PutCellArea(letter, mRow, value, mBorder, mBold, false);
+    case Measure::length: return CsExcelManager::PutCellLength(letter, mRow, value, mBorder, mBold, false);
+    case Measure::count:
+        return CsExcelManager::PutCellValue(letter, mRow, std::to_string(static_cast<std::int64_t>(value)), mBorder,
+                                            mBold);
+    }
+}
+
+void drawFrame(VyrOutExcelColumn left, VyrOutExcelColumn right, int firstRow, int endRow)
+{
+    if (firstRow < endRow)
+        CsExcelManager::DrawBorderRange(VyrOutExcelColumnsMap::getExcelColumn(left), firstRow,
+                                        VyrOutExcelColumnsMap::getExcelColumn(right), endRow - 1);
+}
+
+CString groupTotalsTitle(const CString& number)
+{
+    return number + " " + sheetTotalsTitle();
+}
+
+CString sheetTotalsTitle()
+{
+    return text(kTotal);
+}
