@@ -23,14 +23,14 @@ bool hasZones(const VyrRbkRoomQuantityTree& tree)
 
 } // namespace
 
-ErrorStatus VyrOutRoomOutputManager::SurfaceSheet::writeSheet(const Tree& tree, GroupOperation writeGroup)
+ErrorStatus VyrOutRoomOutputManager::SurfaceSheet::writeSheet(const Tree& tree, GroupOperation groupOperation)
 {
     const int firstRow = mRow;
     const bool twoBlocks = hasZones(tree);
     Totals totals;
     bool anyListed = false;
     for (const Tree& group : tree.mChildren)
-        anyListed |= succeeded((mManager.*writeGroup)(group, twoBlocks, mRow, totals));
+        anyListed |= succeeded((mManager.*groupOperation)(group, twoBlocks, mRow, totals));
     if (!anyListed)
         return ErrorStatus::nothingToList;
 
@@ -42,13 +42,13 @@ ErrorStatus VyrOutRoomOutputManager::SurfaceSheet::writeSheet(const Tree& tree, 
 }
 
 ErrorStatus VyrOutRoomOutputManager::SurfaceSheet::writeGroup(const Tree& group, bool twoBlocks, Totals& sheet,
-                                                              RoomOperation writeRoom)
+                                                              RoomOperation roomOperation)
 {
     const SheetRow header = SheetRow::bold(mRow++);
     Totals totals;
     bool anyListed = false;
     for (const Room* room : group.mRooms)
-        anyListed |= succeeded((mManager.*writeRoom)(*room, mRow, sheet, totals));
+        anyListed |= succeeded((mManager.*roomOperation)(*room, mRow, sheet, totals));
     if (!anyListed) {
         --mRow;
         return ErrorStatus::noResults;

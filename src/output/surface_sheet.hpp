@@ -20,8 +20,8 @@ public:
     {
     }
 
-    ErrorStatus writeSheet(const Tree& tree, GroupOperation writeGroup);
-    ErrorStatus writeGroup(const Tree& group, bool twoBlocks, Totals& sheet, RoomOperation writeRoom);
+    ErrorStatus writeSheet(const Tree& tree, GroupOperation groupOperation);
+    ErrorStatus writeGroup(const Tree& group, bool twoBlocks, Totals& sheet, RoomOperation roomOperation);
 
     /// The writer is given only pieces of the class that the sheet lists.
     template <class Piece>
