@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <fstream>
 
 namespace spreadsheet {
 namespace {
@@ -163,7 +164,10 @@ private:
 
 ErrorStatus saveWorkbook(const Workbook& workbook, const CString& path)
 {
-    return replaceFileWith(path, [&](const CString& temporary) { return FileWriter::write(workbook, temporary); });
+    return replaceFileWith(path, [&](const CString& temporary) {
+        // The library would complain on the console about a file that it cannot create.
+        return std::ofstream(temporary).is_open() && FileWriter::write(workbook, temporary);
+    });
 }
 
 } // namespace spreadsheet

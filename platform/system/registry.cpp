@@ -1,6 +1,7 @@
 #include "system/registry.hpp"
 
 #include "system/files.hpp"
+#include "system/locale.hpp"
 #include "system/text.hpp"
 
 #include <pugixml.hpp>
@@ -21,7 +22,11 @@ CString pathOf(std::string_view key, std::string_view name)
 
 Registry& Registry::currentUser()
 {
-    static Registry registry;
+    static Registry registry = [] {
+        Registry fresh;
+        fresh.setDefault(R"(Control Panel\International)", "sDecimal", userSeparators().decimal);
+        return fresh;
+    }();
     return registry;
 }
 
