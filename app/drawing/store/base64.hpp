@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+[[nodiscard]] std::string toBase64(std::string_view bytes);
+
+/// Nothing for a text that is not padded base64.
+[[nodiscard]] std::optional<std::string> fromBase64(std::string_view text);
+
+} // namespace app
