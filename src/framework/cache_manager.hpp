@@ -8,6 +8,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 /// Where in the working drawing objects are looked for.
 struct CsDbScope {
@@ -62,7 +63,7 @@ private:
     using CsDbObjIdListData = std::array<std::optional<KxDbObjectIdArray>, 4>;
 
     KxDbObjectIdArray getObjectsFromCache(const KxRxClass* objectClass, CsDbScope scope);
-    const KxGeMatrix3d& transformOf(const Path& path);
+    KxGeMatrix3d transformOf(const Path& path);
     void deleteTmpBTRec();
 
     bool mActive = false;

@@ -44,9 +44,9 @@ public:
     void clearCache();
 
     /// A kind of modifier whose flag is on is left out of clean bodies, to be measured as a sub area.
-    void setBodyFlags(bool interference, bool bodyModifiers);
-    [[nodiscard]] bool interferenceFlag() const { return mInterferenceFlag; }
-    [[nodiscard]] bool bodyModifierFlag() const { return mBodyModifierFlag; }
+    void setBodyFlags(bool interference, bool bodyModifiers) { mFlags = {interference, bodyModifiers}; }
+    [[nodiscard]] bool interferenceFlag() const { return mFlags.interference; }
+    [[nodiscard]] bool bodyModifierFlag() const { return mFlags.bodyModifiers; }
 
     // Bodies of elements.
 
@@ -131,11 +131,17 @@ public:
     static bool areBoxesIntersecting(const Tessor::Interval3d& a, const Tessor::Interval3d& b);
 
 private:
+    struct BodyFlags {
+        bool interference = false;
+        bool bodyModifiers = false;
+    };
+
     KxDbObjectId displaySetId();
+    Tessor::Body cleanBody(const VyrDbObjectId& id, BodyFlags flags);
+    static CsDbModifiers modifiersOf(const VyrDbObjectId& id, BodyFlags wanted);
 
     bool mActive = false;
     KxDbObjectId mDisplaySetId;
-    bool mInterferenceFlag = false;
-    bool mBodyModifierFlag = false;
+    BodyFlags mFlags;
     std::size_t mFailureCount = 0;
 };
