@@ -102,8 +102,6 @@ CString filled(const Field& field, const PatternArgument& argument)
     const std::int64_t integer = std::get<std::int64_t>(argument);
     if (isOneOf("feg"))
         return fmt::sprintf(layout + field.conversion, static_cast<double>(integer));
-    if (layout.find('.') != layout.npos)
-        return fmt::to_string(integer);
     return fmt::sprintf(layout + "ll" + (isOneOf("xX") ? field.conversion : 'd'), integer);
 }
 

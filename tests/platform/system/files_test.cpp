@@ -1,0 +1,120 @@
+#include "system/files.hpp"
+
+#include "system/library.hpp"
+#include "system/registry.hpp"
+#include "system/xml_document.hpp"
+#include "tests/platform/scratch_folder.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Paths, TakeBothSeparators)
+{
+    EXPECT_EQ(combinePath("C\\Templates\\", "\\Own/a.xlt"), "C/Templates/Own/a.xlt");
+    EXPECT_EQ(combinePath("", "a.xlt"), "a.xlt");
+    EXPECT_EQ(folderOf("v1.2\\house.json"), "v1.2");
+    EXPECT_EQ(stemOf("v1.2\\house.json"), "house");
+    EXPECT_EQ(withoutExtension("v1.2\\house"), "v1.2/house");
+}
+
+TEST(Files, AreFoundByPatternInOrder)
+{
+    const ScratchFolder folder;
+    for (const char* name : {"b.xlt", "C.XLT", "a[1].xlt", "a.xltx", "sub.xlt/d.xlt"})
+        folder.write(name, "");
+
+    EXPECT_EQ(findFiles(folder.path() + "\\", "*.xlt"), (CStringArray{"a[1].xlt", "b.xlt", "C.XLT"}));
+    EXPECT_EQ(findFiles(folder.path(), "a[?].*"), CStringArray{"a[1].xlt"});
+    EXPECT_TRUE(findFiles(folder / "nowhere", "*").empty());
+    EXPECT_EQ(readFile(folder / "sub.xlt"), std::nullopt);
+}
+
+TEST(Files, AreReplacedWholeOrNotAtAll)
+{
+    const ScratchFolder folder;
+    const CString file = folder.write("house.json", "old");
+    const auto giveUp = [](const CString& path) { return failed(replaceFile(path, "half")); };
+    const auto crash = [&](const CString& path) { return giveUp(path) ? true : throw std::runtime_error("crash"); };
+
+    EXPECT_EQ(replaceFileWith(file, giveUp), ErrorStatus::fileError);
+    EXPECT_THROW(replaceFileWith(file, crash), std::runtime_error);
+    EXPECT_EQ(replaceFile(folder / "nowhere/house.json", "new"), ErrorStatus::fileError);
+    EXPECT_EQ(replaceFile(folder.path(), "new"), ErrorStatus::fileError);
+
+    EXPECT_EQ(readFile(file), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(Files, KeepTheirLinksAndPermissionsWhenReplaced)
+{
+    const ScratchFolder folder;
+    const CString file = folder.write("house.json", "old");
+    const auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    fs::permissions(file, ownerOnly);
+    fs::create_symlink(file, folder / "link.json");
+
+    EXPECT_EQ(replaceFile(folder / "link.json", "new"), ErrorStatus::ok);
+    EXPECT_EQ(readFile(file), "new");
+    EXPECT_EQ(fs::status(file).permissions(), ownerOnly);
+}
+
+TEST(Libraries, KnowTheirInstallation)
+{
+    EXPECT_TRUE(fileExists(combinePath(installationFolder(), "libplatform_system.so")));
+    EXPECT_EQ(moduleFileName(nullptr), "");
+}
+
+TEST(Registry, SavesValuesButNotDefaults)
+{
+    const ScratchFolder folder;
+    Registry first;
+    first.setDefault("Soft\\Ware", "Path", "installed");
+    first.writeText("Soft\\Ware", "Style", " <a & \"b\">\n");
+    first.writeInteger("Soft\\Ware", "Type", -2);
+    EXPECT_EQ(first.readText("SOFT\\ware", "path"), "installed");
+    ASSERT_EQ(first.save(folder / "registry.xml"), ErrorStatus::ok);
+
+    Registry second;
+    ASSERT_EQ(second.load(folder / "registry.xml"), ErrorStatus::ok);
+    EXPECT_EQ(second.readText("Soft\\Ware", "Style"), " <a & \"b\">\n");
+    EXPECT_EQ(second.readInteger("Soft\\Ware", "Type"), -2);
+    EXPECT_EQ(second.readInteger("Soft\\Ware", "Style"), std::nullopt);
+    EXPECT_EQ(second.readText("Soft\\Ware", "Path"), std::nullopt);
+}
+
+TEST(XmlDocument, KeepsItsEditsAndComments)
+{
+    const ScratchFolder folder;
+    const CString file = folder.write("a.xml", "<Root><!-- mine --><Item UID='1'/></Root>");
+    auto document = XmlDocument::load(file).value();
+    ASSERT_EQ(document.appendElement("//Root", "Item", "UID", "2"), ErrorStatus::ok);
+    ASSERT_EQ(document.setAttribute("//Item[@UID = \"2\"]", "Value", "a<b"), ErrorStatus::ok);
+    ASSERT_EQ(document.save(file), ErrorStatus::ok);
+
+    CString value;
+    EXPECT_EQ(XmlDocument::load(file)->readAttribute("/Root/Item[2]", "Value", value), ErrorStatus::ok);
+    EXPECT_EQ(value, "a<b");
+    EXPECT_NE(readFile(file)->find("<!-- mine -->"), CString::npos);
+}
+
+TEST(XmlDocument, RefusesWhatWouldBreakIt)
+{
+    const ScratchFolder folder;
+    EXPECT_FALSE(XmlDocument::load(folder.write("bad.xml", "<Root><Item></Root>")));
+    EXPECT_FALSE(XmlDocument::load(folder.write("empty.xml", "")));
+
+    auto document = XmlDocument::load(folder.write("a.xml", "<Root UID='1'/>")).value();
+    CString value;
+    EXPECT_EQ(document.readAttribute("//Root", "Value", value), ErrorStatus::unreadableValue);
+    EXPECT_EQ(document.readAttribute("//Root/@UID", "Value", value), ErrorStatus::wrongClass);
+    EXPECT_EQ(document.readAttribute("//Root[", "UID", value), ErrorStatus::pathSelectsNothing);
+    EXPECT_EQ(document.setAttribute("//Root", "a b", "1"), ErrorStatus::unreadableValue);
+    EXPECT_EQ(document.appendElement("/", "Second"), ErrorStatus::notCreated);
+    EXPECT_EQ(document.appendElement("//Root", "<"), ErrorStatus::notCreated);
+    EXPECT_EQ(document.appendElement("//Other", "Item"), ErrorStatus::notCreated);
+}
+
+} // namespace
