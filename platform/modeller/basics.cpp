@@ -41,4 +41,12 @@ Vector3d areaVector(const Loop& loop)
     return sum / 2;
 }
 
+double lengthOf(const Loop& loop)
+{
+    double sum = 0;
+    for (std::size_t i = 0, before = loop.size() - 1; i < loop.size(); before = i++)
+        sum += loop[before].distanceTo(loop[i]);
+    return sum;
+}
+
 } // namespace Tessor

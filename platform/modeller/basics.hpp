@@ -48,5 +48,14 @@ using Loop = std::vector<Point3d>;
 
 /// Perpendicular to a planar loop, on the side from which it runs counter-clockwise, and as long as its area.
 Vector3d areaVector(const Loop& loop);
+double lengthOf(const Loop& loop);
+
+/// Makes a polygon run the other way from the same first corner.
+template <class Corners>
+void turnAround(Corners&& corners)
+{
+    if (!corners.empty())
+        std::reverse(corners.begin() + 1, corners.end());
+}
 
 } // namespace Tessor

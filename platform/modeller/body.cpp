@@ -16,7 +16,7 @@ Face transformedFace(Face face, const Matrix3& matrix)
         for (Point3d& point : loop)
             point = matrix * point;
         if (matrix.determinant() < 0)
-            std::reverse(loop.begin() + 1, loop.end());
+            turnAround(loop);
     }
     return face;
 }
@@ -144,7 +144,7 @@ std::vector<Loop> Body::crossSection(const Plane& plane) const
         return {};
     std::vector<Loop> loops = sidesAgainst(mSolid->cells, plane.reversed());
     for (Loop& loop : loops)
-        std::reverse(loop.begin() + 1, loop.end());
+        turnAround(loop);
     return loops.empty() ? sidesAgainst(mSolid->cells, plane) : loops;
 }
 

@@ -29,7 +29,7 @@ std::optional<Plane> planeThrough(const Loop& loop, const Vector3d& along)
 Contour counterClockwise(Contour contour)
 {
     if (areaOf(contour) < 0)
-        std::reverse(contour.begin() + 1, contour.end());
+        turnAround(contour);
     return contour;
 }
 

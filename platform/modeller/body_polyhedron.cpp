@@ -113,9 +113,8 @@ Body Body::polyhedron(const std::vector<Loop>& polygons)
     Interval3d extents;
     double area = 0, slack = 0;
     for (const Patch& patch : skin) {
-        const Contour contour = Sheet(patch.plane).flatten(patch.loop);
-        area += std::abs(areaOf(contour));
-        slack += gEpsAbs * lengthOf(contour);
+        area += areaVector(patch.loop).length();
+        slack += gEpsAbs * lengthOf(patch.loop);
         for (const Point3d& point : patch.loop)
             extents.add(point);
     }

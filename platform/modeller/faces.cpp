@@ -71,45 +71,35 @@ std::vector<Layer> layersOf(const std::vector<Fragment>& fragments, double toler
     return layers;
 }
 
-/// Faces that look against the sheet's normal run the other way round.
-void appendFaces(const std::vector<Region>& regions, const Sheet& sheet, const Plane& plane, bool isReversed,
-                 std::vector<Face>& faces)
+int nextSurface(const std::vector<Face>& faces)
 {
-    const int surface = faces.empty() ? 0 : faces.back().surface + 1;
-    for (const Region& region : regions) {
-        Face& face = faces.emplace_back(Face{isReversed ? plane.reversed() : plane, {}, surface});
-        for (const Contour& contour : region) {
-            Loop& loop = face.loops.emplace_back(sheet.lift(contour));
-            if (isReversed)
-                std::reverse(loop.begin() + 1, loop.end());
-        }
-    }
+    return faces.empty() ? 0 : faces.back().surface + 1;
 }
 
 /// Where two cells lie against each other their fragments wind opposite ways and cancel.
 void appendFaces(const Layer& layer, double tolerance, std::vector<Face>& faces)
 {
     const Sheet sheet(layer.plane);
-    if (layer.fragments.size() == 1) {
-        if (const Contour contour = tidied(sheet.flatten(layer.fragments[0]->loop), tolerance); !contour.empty())
-            faces.push_back({layer.plane, {sheet.lift(contour)}, faces.empty() ? 0 : faces.back().surface + 1});
-        return;
-    }
     std::vector<Contour> contours;
     contours.reserve(layer.fragments.size());
     for (const Fragment* fragment : layer.fragments)
         contours.push_back(sheet.flatten(fragment->loop));
-    const Overlay overlay(contours, {}, tolerance);
-    appendFaces(overlay.regions([](Winding w) { return w.first > 0; }), sheet, layer.plane, false, faces);
-    appendFaces(overlay.regions([](Winding w) { return w.first < 0; }), sheet, layer.plane, true, faces);
-}
 
-double lengthOf(const Loop& loop)
-{
-    double sum = 0;
-    for (std::size_t i = 0, before = loop.size() - 1; i < loop.size(); before = i++)
-        sum += loop[before].distanceTo(loop[i]);
-    return sum;
+    const int front = nextSurface(faces);
+    if (contours.size() == 1) {
+        if (contours[0] = tidied(contours[0], tolerance); !contours[0].empty())
+            faces.push_back({layer.plane, sheet.lift(contours), front});
+        return;
+    }
+    const Overlay overlay(contours, {}, tolerance);
+    for (const Region& region : overlay.regions(Overlay::isPositive))
+        faces.push_back({layer.plane, sheet.lift(region), front});
+
+    const int back = nextSurface(faces);
+    for (const Region& region : overlay.regions(Overlay::isNegative)) {
+        faces.push_back({layer.plane.reversed(), sheet.lift(region), back});
+        std::ranges::for_each(faces.back().loops, turnAround<Loop&>);
+    }
 }
 
 /// Closed faces have area vectors that add up to nothing, and give the volume by the divergence theorem; both as

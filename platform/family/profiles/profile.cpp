@@ -51,31 +51,6 @@ KxGePoint2d innerPointOf(const VyrGeProfile& profile)
     return best;
 }
 
-/// The faceted ring, and the runs of its corners that stand for one circle each.
-Tessor::Loop loopOf(const VyrGeRing& ring, std::vector<std::vector<Point3>>& curves)
-{
-    const KxArray<VyrGeSegment>& segments = ring.segments();
-    const std::size_t firstCurve = curves.size();
-    Tessor::Loop loop;
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-        if (!areEqual(segments[i].end, segments[(i + 1) % segments.size()].start) || !std::isfinite(segments[i].bulge))
-            throw Tessor::Failure("a ring is not closed");
-        const auto from = static_cast<std::ptrdiff_t>(loop.size());
-        for (const KxGePoint2d point : facetPoints(segments[i]))
-            loop.push_back(atHeight(point, 0));
-        if (i > 0 && segments[i].sharesCircleWith(segments[i - 1]))
-            curves.back().insert(curves.back().end(), loop.begin() + from + 1, loop.end());
-        else if (segments[i].isCurved())
-            curves.emplace_back(loop.begin() + from, loop.end());
-        loop.pop_back();
-    }
-    if (curves.size() > firstCurve + 1 && segments.back().sharesCircleWith(segments.front())) {
-        curves[firstCurve].insert(curves[firstCurve].begin(), curves.back().begin(), curves.back().end() - 1);
-        curves.pop_back();
-    }
-    return loop;
-}
-
 } // namespace
 
 VyrGeRing VyrGeProfile::removeRingAt(std::size_t index)
@@ -154,21 +129,6 @@ void VyrGeProfile::transformBy(const KxGeMatrix2d& matrix)
 void VyrGeProfile::transformBy(const KxGeMatrix3d& matrix)
 {
     transformBy(KxGeMatrix2d{matrix.origin.xy(), matrix.xAxis.xy(), matrix.yAxis.xy()});
-}
-
-Tessor::Body VyrGeProfile::extrude(const KxGeVector3d& along) const
-{
-    VyrGeProfile nested = *this;
-    nested.normalizeRings();
-    Tessor::Body body;
-    for (auto ring = nested.mRings.begin(); ring != nested.mRings.end();) {
-        std::vector<std::vector<Point3>> curves;
-        std::vector<Tessor::Loop> base{loopOf(*ring, curves)};
-        while (++ring != nested.mRings.end() && ring->area() < 0)
-            base.push_back(loopOf(*ring, curves));
-        body = body + Tessor::Body::prism(base, along, curves);
-    }
-    return body;
 }
 
 bool VyrGeProfile::operator==(const VyrGeProfile& other) const

@@ -23,7 +23,7 @@ public:
         std::vector<std::size_t> found;
         for (std::size_t outer = 0; outer < mRings.size(); ++outer)
             if (std::abs(mAreas[outer]) > std::abs(mAreas[inner]) && mExtents[outer].overlaps(mExtents[inner]) &&
-                encloses(mRings[outer], mRings[inner]))
+                encloses(outer, inner))
                 found.push_back(outer);
         return found;
     }
@@ -40,16 +40,19 @@ public:
     }
 
 private:
-    /// Rings may touch, so the first point that is clear of the outer one decides.
-    static bool encloses(const VyrGeRing& outer, const VyrGeRing& inner)
+    /// Of two rings that overlap, one is a hole in the other only if it runs the other way.
+    bool encloses(std::size_t outer, std::size_t inner) const
     {
-        if (!outer.isClosed())
+        if (!mRings[outer].isClosed())
             return false;
-        for (const VyrGeSegment& segment : inner.segments())
-            if (const KxGePoint2d point = getCurve2dMidPoint(segment);
-                outer.distanceTo(point) > KxGeContext::gTol.point)
-                return outer.windingAround(point) != 0;
-        return true;
+        const bool isOpposite = mAreas[outer] * mAreas[inner] < 0;
+        for (const VyrGeSegment& segment : mRings[inner].segments()) {
+            const KxGePoint2d point = getCurve2dMidPoint(segment);
+            if (mRings[outer].distanceTo(point) > KxGeContext::gTol.point &&
+                (mRings[outer].windingAround(point) != 0) == isOpposite)
+                return isOpposite;
+        }
+        return !isOpposite;
     }
 
     const KxArray<VyrGeRing>& mRings;

@@ -179,7 +179,7 @@ Cell Cell::transformed(const Matrix3& matrix) const
     for (Side& side : image.mSides) {
         side.plane = transformedPlane(side.plane, mVertices[mCorners[side.begin]], matrix);
         if (mirrors)
-            std::reverse(image.mCorners.begin() + side.begin + 1, image.mCorners.begin() + side.end);
+            turnAround(std::span(image.mCorners).subspan(side.begin, side.end - side.begin));
     }
     return image;
 }

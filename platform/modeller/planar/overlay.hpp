@@ -15,6 +15,8 @@ public:
     /// The areas whose winding passes the rule, joined where they share an edge, their contours simple and tidied.
     std::vector<Region> regions(Rule rule) const;
 
+    static bool isPositive(Winding w) { return w.first > 0; }
+    static bool isNegative(Winding w) { return w.first < 0; }
     static bool inEither(Winding w) { return w.first != 0 || w.second != 0; }
     static bool inBoth(Winding w) { return w.first != 0 && w.second != 0; }
     static bool inFirstOnly(Winding w) { return w.first != 0 && w.second == 0; }

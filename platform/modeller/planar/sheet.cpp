@@ -30,4 +30,13 @@ Loop Sheet::lift(const Contour& contour) const
     return loop;
 }
 
+std::vector<Loop> Sheet::lift(const Region& region) const
+{
+    std::vector<Loop> loops;
+    loops.reserve(region.size());
+    for (const Contour& contour : region)
+        loops.push_back(lift(contour));
+    return loops;
+}
+
 } // namespace Tessor

@@ -19,6 +19,7 @@ public:
     }
     Contour flatten(const Loop& loop) const;
     Loop lift(const Contour& contour) const;
+    std::vector<Loop> lift(const Region& region) const;
 
 private:
     Matrix3 mFrame;

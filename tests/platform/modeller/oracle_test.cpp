@@ -1,0 +1,147 @@
+#include "modeller/body.hpp"
+#include "tests/platform/modeller/placements.hpp"
+#include "tests/platform/modeller/voxels.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace Tessor;
+
+namespace {
+
+/// The edge of a voxel in metres; it has no exact binary form.
+constexpr double kPitch = 0.7;
+
+struct Shape {
+    Body body;
+    Voxels voxels;
+
+    Shape apply(BoolOperType operation, const Shape& other) const
+    {
+        const std::array results{voxels + other.voxels, voxels - other.voxels, voxels * other.voxels};
+        return {body.boolOper(other.body, operation), results.at(static_cast<std::size_t>(operation))};
+    }
+};
+
+/// Makes random shapes on the grid. Each box is made around its own origin and placed by its own matrix.
+class Workshop {
+public:
+    Workshop(int seed, Placement::Kind kind, bool isMisaligned = false)
+        : mDice(seed), mPlacingDice(-seed), mPlacement(kind, mPlacingDice, seed % 2 == 0), mIsMisaligned(isMisaligned)
+    {
+    }
+
+    double pitch() const { return kPitch * mPlacement.unit(); }
+    const Matrix3& matrix() const { return mPlacement.matrix(); }
+
+    Shape chain()
+    {
+        Shape shape = box();
+        for (int steps = 2 + mDice.below(9); steps > 0; --steps) {
+            Shape operand = box();
+            if (mDice.below(4) == 0)
+                operand = operand.apply(mDice.below(2) ? BoolOperType::unite : BoolOperType::subtract, box());
+            const int pick = mDice.below(10);
+            shape = shape.apply(pick < 5   ? BoolOperType::unite
+                                : pick < 9 ? BoolOperType::subtract
+                                           : BoolOperType::intersect,
+                                operand);
+        }
+        return shape;
+    }
+
+private:
+    Shape box()
+    {
+        Voxels::Index low, high;
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            const int a = mDice.below(Voxels::kSize), b = mDice.below(Voxels::kSize);
+            low[axis] = std::min(a, b);
+            high[axis] = std::max(a, b) + 1;
+        }
+        const auto at = [](const Voxels::Index& i) { return Vector3d{i[0] * kPitch, i[1] * kPitch, i[2] * kPitch}; };
+        const Body local = Body::box({kOrigin, kOrigin + (at(high) - at(low))});
+        return {local.transformed(matrix() * Matrix3::translation(at(low)) * misalignment()), {low, high}};
+    }
+
+    /// Moves and tilts a box by 0.3 to 30 tolerances.
+    Matrix3 misalignment()
+    {
+        if (!mIsMisaligned)
+            return {};
+        const auto amount = [&] { return (mDice.below(3) - 1) * 0.3e-6 * std::pow(100, mDice.between(0, 1)); };
+        const Vector3d shift{amount(), amount(), amount()};
+        const Vector3d axis{mDice.between(-1, 1), mDice.between(-1, 1), mDice.between(-1, 1)};
+        return Matrix3::translation(shift) * Matrix3::rotation(amount() / (kPitch * Voxels::kSize), axis);
+    }
+
+    Dice mDice, mPlacingDice;
+    Placement mPlacement;
+    bool mIsMisaligned;
+};
+
+double areaOf(const Body& body)
+{
+    double sum = 0;
+    for (const Face& face : body.faces())
+        sum += face.area();
+    return sum;
+}
+
+double volumeInsideFaces(const Body& body)
+{
+    double sum = 0;
+    for (const Face& face : body.faces())
+        sum -= face.area() * face.plane.signedDistanceTo(body.interval().centre()) / 3;
+    return sum;
+}
+
+} // namespace
+
+TEST(BodyOracle, BooleanChainsAgreeWithCountedVoxelsWhereverTheyStand)
+{
+    for (int seed = 0; seed < randomCases(100); ++seed)
+        for (const Placement::Kind kind : Placement::kKinds) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", placement " << static_cast<int>(kind));
+            Workshop workshop(seed, kind);
+            const auto [body, voxels] = workshop.chain();
+            ASSERT_TRUE(body.isValid());
+            ASSERT_NEAR(body.volume() / std::pow(workshop.pitch(), 3), voxels.volume(), 1e-6);
+            ASSERT_NEAR(areaOf(body) / std::pow(workshop.pitch(), 2), voxels.area(), 1e-6);
+            ASSERT_EQ(body.faces().size(), voxels.faceCount());
+            ASSERT_EQ(body.decomposeIntoLumps().size(), voxels.lumpCount());
+        }
+}
+
+TEST(BodyOracle, FacesAndTheirCornersComeInOneOrderWhereverTheBodyStands)
+{
+    for (int seed = 0; seed < randomCases(30); ++seed) {
+        const Body drawn = Workshop(seed, Placement::Kind::asDrawn).chain().body;
+        const std::vector<Face>& expected = drawn.faces();
+        Workshop workshop(seed, Placement::Kind::inMillimetres);
+        const Body placed = workshop.chain().body;
+        ASSERT_EQ(placed.faces().size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            ASSERT_LT(placed.faces()[i].loops[0][0].distanceTo(workshop.matrix() * expected[i].loops[0][0]), gEpsAbs)
+                << "seed " << seed << ", face " << i;
+    }
+}
+
+TEST(BodyOracle, MisalignedOperandsGiveTheRightVolumeOrAReportedFailure)
+{
+    const int cases = randomCases(150);
+    int failures = 0;
+    for (int seed = 0; seed < cases; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Workshop workshop(seed, Placement::kKinds.at(static_cast<std::size_t>(seed % 3)), true);
+        try {
+            const auto [body, voxels] = workshop.chain();
+            // Slivers of 30 tolerances on all sides of all boxes are part of the right answer.
+            ASSERT_NEAR(body.volume() / std::pow(workshop.pitch(), 3), voxels.volume(), 0.02);
+            ASSERT_NEAR(volumeInsideFaces(body) / std::pow(workshop.pitch(), 3), voxels.volume(), 0.02);
+        } catch (const Failure&) {
+            ++failures;
+        }
+    }
+    RecordProperty("reportedFailures", failures);
+    EXPECT_LE(failures, cases / 100);
+}
