@@ -2,7 +2,7 @@
 
 #include "calculation/calculation_manager.hpp"
 #include "calculation/material_manager.hpp"
-#include "family/annotation/mv_block_ref.hpp"
+#include "family/annotation/mv_block_reference.hpp"
 #include "family/application/library_service.hpp"
 #include "frame/services.hpp"
 #include "frame/space_query.hpp"

@@ -100,6 +100,8 @@ public:
     [[nodiscard]] const Data& getStyleData() const
     {
         this->assertReadEnabled();
+        if (auto key = this->name(); !key.empty())
+            mData.mName = std::move(key);
         return mData;
     }
 
@@ -123,14 +125,11 @@ public:
     }
 
 protected:
-    void enterDatabase(KxDbDatabase& /*database*/) override { mData.mName = this->name(); }
-
-    Data mData;
+    mutable Data mData; ///< a record is not told when its dictionary names it, so the name is fetched on reading
 
 private:
     void readContent(KxDbDwgFiler& filer) override
     {
-        mData.mName = this->name();
         mData.mDescription = this->description();
         mData.dwgInFields(filer, this);
     }
