@@ -20,6 +20,8 @@ public:
     [[nodiscard]] const CString& path() const { return mPath; }
     [[nodiscard]] CString operator/(std::string_view name) const { return combinePath(mPath, name); }
 
+    [[nodiscard]] CStringArray fileNames() const { return findFiles(mPath, "*"); }
+
     /// Makes a file, with the folders above it, and gives its path.
     CString write(std::string_view name, std::string_view content) const
     {

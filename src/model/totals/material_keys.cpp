@@ -1,7 +1,7 @@
 #include "model/totals/material_keys.hpp"
 
-#include "family/base/material.hpp"
 #include "family/base/names.hpp"
+#include "framework/room_book_utils.hpp"
 #include "model/results/sub_face.hpp"
 
 CStringArray materialKeysOf(const VyrRbkSubFaceData& piece)
@@ -11,6 +11,6 @@ CStringArray materialKeysOf(const VyrRbkSubFaceData& piece)
 
     CStringArray names;
     for (const KxDbObjectId id : piece.mMaterialIds)
-        names.push_back(VyrMaterialDictionary(id.database()).getRecordName(id).value_or(""));
+        names.push_back(VyrDbRbkUtils::materialIdToString(id));
     return names;
 }

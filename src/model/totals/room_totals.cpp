@@ -10,6 +10,7 @@
 #include "model/results/side_sub_face.hpp"
 #include "model/styles/calculation_style_data.hpp"
 #include "model/totals/all_room_totals.hpp"
+#include "model/totals/material_keys.hpp"
 
 #include <cmath>
 #include <set>
@@ -74,16 +75,6 @@ CsArray<const Piece*> countedPieces(const Surfaces& surfaces)
             pieces.appendAll(countedPieces<Piece>(group));
     }
     return pieces;
-}
-
-CStringArray materialKeysOf(const VyrRbkSubFaceData& piece)
-{
-    if (piece.mMaterialIds.empty())
-        return {kVyrNoneText};
-    CStringArray keys;
-    for (const KxDbObjectId id : piece.mMaterialIds)
-        keys.push_back(VyrDbRbkUtils::materialIdToString(id));
-    return keys;
 }
 
 /// Adds the quantity with the piece's sign. Reveals are added whatever the sign: an opening takes away wall, and
