@@ -229,9 +229,10 @@ ErrorStatus CsDbUtils::unlockLayers(bool unlock, KxDbObjectId layerId)
     if (!workingDatabase())
         return ErrorStatus::noDatabase;
 
-    const KxDbObjectIdArray layerIds = !unlock   ? std::exchange(gUnlockedLayers, {})
-                                       : layerId ? KxDbObjectIdArray{layerId}
-                                                 : openForRead<KxDbSymbolTable>(workingDatabase()->layerTableId())->ids();
+    const KxDbObjectIdArray layerIds = !unlock ? std::exchange(gUnlockedLayers, {})
+                                       : layerId
+                                           ? KxDbObjectIdArray{layerId}
+                                           : openForRead<KxDbSymbolTable>(workingDatabase()->layerTableId())->ids();
     ErrorStatus status = ErrorStatus::ok;
     for (const KxDbObjectId id : layerIds)
         status = unlock ? unlockLayer(id) : lockLayer(id);

@@ -211,4 +211,3 @@ bool VyrDbRbkUtils::yesNoStringToBoolean(const VyrRmCString& name)
 {
     return name == text(kYes);
 }
-

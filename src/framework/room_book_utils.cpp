@@ -18,11 +18,36 @@ namespace {
 
 /// Their display names are the texts from this one on, in this order.
 constexpr int kFirstHostClassText = 2500;
-constexpr std::array<std::string_view, 30> kHostClasses{
-    "KxDbBlockReference", "KxDbMInsertBlock", "KxDbTable", "KxDb2dPolyline", "KxDb3dPolyline", "KxDbArc", "KxDbCircle",
-    "KxDbEllipse", "KxDbHelix", "KxDbLeader", "KxDbLine", "KxDbPolyline", "KxDbRay", "KxDbSpline", "KxDbXline",
-    "KxDb3dSolid", "KxDbBody", "KxDbFace", "KxDbPolyFaceMesh", "KxDbPolygonMesh", "KxDbRegion", "KxDbSolid",
-    "KxDbMLeader", "KxDbMline", "KxDbMPolygon", "KxDbText", "KxDbMText", "KxDbPoint", "KxDbDimension", "KxDbHatch"};
+constexpr std::array<std::string_view, 30> kHostClasses{"KxDbBlockReference",
+                                                        "KxDbMInsertBlock",
+                                                        "KxDbTable",
+                                                        "KxDb2dPolyline",
+                                                        "KxDb3dPolyline",
+                                                        "KxDbArc",
+                                                        "KxDbCircle",
+                                                        "KxDbEllipse",
+                                                        "KxDbHelix",
+                                                        "KxDbLeader",
+                                                        "KxDbLine",
+                                                        "KxDbPolyline",
+                                                        "KxDbRay",
+                                                        "KxDbSpline",
+                                                        "KxDbXline",
+                                                        "KxDb3dSolid",
+                                                        "KxDbBody",
+                                                        "KxDbFace",
+                                                        "KxDbPolyFaceMesh",
+                                                        "KxDbPolygonMesh",
+                                                        "KxDbRegion",
+                                                        "KxDbSolid",
+                                                        "KxDbMLeader",
+                                                        "KxDbMline",
+                                                        "KxDbMPolygon",
+                                                        "KxDbText",
+                                                        "KxDbMText",
+                                                        "KxDbPoint",
+                                                        "KxDbDimension",
+                                                        "KxDbHatch"};
 
 VyrRmCString familyNameOf(const KxRxClass& objectClass)
 {

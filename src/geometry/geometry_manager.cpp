@@ -62,7 +62,8 @@ Body VyrDbRbkGeometryManager::getSpaceSurfaceBody(const VyrDbSpace& space, bool 
 
     Body body = space.getBody();
     const auto& finishes = space.finishes();
-    if (space.geometryType() == VyrDbSpace::GeometryType::extrusion && std::abs(finishes.floorThickness) <= kNoThickness)
+    if (space.geometryType() == VyrDbSpace::GeometryType::extrusion &&
+        std::abs(finishes.floorThickness) <= kNoThickness)
         CsDbGeoFace3dManager::instance().sectionBody(body, {{0, 0, finishes.floorLift.value_or(0)}, -kZAxis});
     return toSpaceMatrix ? body.transformed(space.ecs()) : body;
 }

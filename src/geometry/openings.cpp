@@ -118,7 +118,8 @@ VyrRbkOpeningPlace VyrDbRbkGeometryManager::getGeoMiddlePointAndOuterDirection(c
     const KxGeCurve3d leg = legIn(*opening, curves.front(), wallId).transformed(intoWorkingDrawing(openingId));
     VyrRbkOpeningPlace place{getCurveMidPoint(leg), leg.tangentAt(0.5).perpVector()};
     if (const auto* anchor = VyrDbCurveAnchor::cast(opening->anchor())) {
-        const VyrDbObjectId host = wallId.isNull() ? CsDbUtils::copyVyrId(anchor->referencedObject(), openingId) : wallId;
+        const VyrDbObjectId host =
+            wallId.isNull() ? CsDbUtils::copyVyrId(anchor->referencedObject(), openingId) : wallId;
         if (const auto left = leftOf(host, place.mMiddlePoint))
             place.mOuterDirection = anchor->isOuterSideRight() ? -*left : *left;
     }

@@ -49,8 +49,9 @@ VyrGeProfile cutsOf(const VyrGeProfile& contact, const Tessor::Face& roomFace, c
     VyrGeProfile cuts = covered;
     for (const Body& body : neighbours)
         for (VyrGeProfile& part : partsOn(body, roomFace.plane.reversed(), plane, contact))
-            cuts.appendRings(covered.isEmpty() ? std::move(part)
-                                               : safely(part, BoolOperType::subtract, covered).value_or(VyrGeProfile()));
+            cuts.appendRings(covered.isEmpty()
+                                 ? std::move(part)
+                                 : safely(part, BoolOperType::subtract, covered).value_or(VyrGeProfile()));
     return cuts;
 }
 

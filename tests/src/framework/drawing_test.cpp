@@ -120,8 +120,9 @@ TEST(DrawingUtils, AddressAndNameWhatLiesInAReferencedDrawing)
 TEST(DrawingUtils, LocateARoomOutsideTheColumnInItsMiddle)
 {
     const TestDrawing drawing(Plan().room().change("room 101", R"({"holes": [[[2, 1], [3, 1], [3, 3], [2, 3]]]})"));
-    EXPECT_EQ(drawing.open<VyrDbSpace>("room 101")->profile().pointContainment(
-                  CsDbUtils::getLocation(drawing["room 101"]).xy()),
+    EXPECT_EQ(drawing.open<VyrDbSpace>("room 101")
+                  ->profile()
+                  .pointContainment(CsDbUtils::getLocation(drawing["room 101"]).xy()),
               VyrGeProfile::Containment::inside);
 }
 
@@ -190,7 +191,8 @@ void expectRoundTrips(VyrRmCString (*toText)(Enum), Enum (*fromText)(const VyrRm
 TEST(Texts, OfEveryChoiceAreThereAndDistinct)
 {
     expectRoundTrips(Utils::enumSurfaceTypeToString, Utils::enumStringToSurfaceType, {1, 2, 4, 8, 16});
-    expectRoundTrips(Utils::enumFinishSymbolTypeToString, Utils::enumStringToFinishSymbolType, {1, 2, 4, 8, 16, 0x8000});
+    expectRoundTrips(Utils::enumFinishSymbolTypeToString, Utils::enumStringToFinishSymbolType,
+                     {1, 2, 4, 8, 16, 0x8000});
     expectRoundTrips(Utils::enumSubAreaTypeToString, Utils::enumStringToSubAreaType, {4, 7});
     expectRoundTrips(Utils::enumOperatorToString, Utils::enumStringToOperator, {1, 2});
     expectRoundTrips(Utils::enumMaterialTypeToString, Utils::enumStringToMaterialType, {1, 2});

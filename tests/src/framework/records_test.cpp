@@ -110,8 +110,10 @@ TEST(XData, KeepsValuesByKeyAndNeverTakesATextForAKey)
     XData::writeDouble(chain, "A", 2.5);
     EXPECT_FALSE(XData::writeDouble(chain, "", 1));
 
-    EXPECT_EQ(chain, (ResbufChain{{1001, "Rooms"}, {1000, "A"}, {1040, 2.5}, {1000, "C"}, {1070, std::int16_t{1}},
-                                  {1000, "B"}, {1071, 7}}));
+    EXPECT_EQ(
+        chain,
+        (ResbufChain{
+            {1001, "Rooms"}, {1000, "A"}, {1040, 2.5}, {1000, "C"}, {1070, std::int16_t{1}}, {1000, "B"}, {1071, 7}}));
     double real = 0;
     std::int16_t small = 0;
     std::int32_t large = -1;

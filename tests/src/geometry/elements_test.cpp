@@ -59,7 +59,8 @@ TEST_P(ElementBodies, AreRealWithOpeningsAndCleanWithout)
     EXPECT_NEAR(cubicMetres(faces.getEntityBodyRealClean(drawing["south"])), kWallVolume, 1e-9);
     EXPECT_EQ(faces.getEntityBodyRealComponents(drawing["south"]).size(), 3U);
     EXPECT_NEAR(cubicMetres(faces.getEntityBodyRealClean(drawing["floor"])) -
-                    cubicMetres(faces.getEntityBodyReal(drawing["floor"])), 3 * 0.25, 1e-9);
+                    cubicMetres(faces.getEntityBodyReal(drawing["floor"])),
+                3 * 0.25, 1e-9);
     EXPECT_TRUE(faces.getEntityBodyReal({}).isEmpty());
     EXPECT_EQ(geometry.getEntityTouchingProfiles(drawing["door"], true, false).size(), 6U);
 }
@@ -129,7 +130,8 @@ TEST_P(ElementBodies, OfASpaceAreWholeOnAnyStorey)
 {
     const auto space = drawing.open<VyrDbSpace>("room 101");
     EXPECT_NEAR(cubicMetres(geometry.getSpaceSurfaceBody(*space)), 20 * 2.7, 1e-9);
-    EXPECT_TRUE(areEqual(geometry.getSpaceSurfaceBody(*space, true).interval().centre(), GetParam().point({2.5, 2, 1.35})));
+    EXPECT_TRUE(
+        areEqual(geometry.getSpaceSurfaceBody(*space, true).interval().centre(), GetParam().point({2.5, 2, 1.35})));
 }
 
 TEST(CurveFaces, AreOneForAPlanarCurveAndOneASegmentForATwistedOne)
@@ -139,7 +141,9 @@ TEST(CurveFaces, AreOneForAPlanarCurveAndOneASegmentForATwistedOne)
         const KxDbObjectId id = drawing.database().addToModelSpace(std::move(curve)).id();
         return VyrDbRbkGeometryManager::instance().getEntityTouchingProfiles(id, true, closedOnly).at(0);
     };
-    const auto polyline = [](const KxGePoint3dArray& points) { return std::make_unique<KxDb3dPolyline>(points, false); };
+    const auto polyline = [](const KxGePoint3dArray& points) {
+        return std::make_unique<KxDb3dPolyline>(points, false);
+    };
 
     const VyrGeoFace3d circle = facesOf(std::make_unique<KxDbCircle>(KxGePoint3d{1, 2, 3}, 2, kYAxis), true).at(0);
     EXPECT_NEAR(circle.mProfile.area(), 4 * kPi, 1e-9);

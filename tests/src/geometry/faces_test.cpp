@@ -32,14 +32,15 @@ KxGePoint3d middleOf(const VyrGeoFace3d& face)
 TEST(FaceFiling, WritesAnArcWithAThirdPointAndReadsAFlatOneAsALine)
 {
     const double quarter = std::tan(kPi / 8);
-    VyrGeRing ring({KxGeCurve2d{{1, 0}, {0, 1}, quarter}, KxGeCurve2d{{0, 1}, {0, 0}}, KxGeCurve2d{{0, 0}, {1, 0}, 1e-9}});
+    VyrGeRing ring(
+        {KxGeCurve2d{{1, 0}, {0, 1}, quarter}, KxGeCurve2d{{0, 1}, {0, 0}}, KxGeCurve2d{{0, 0}, {1, 0}, 1e-9}});
     const VyrGeoFace3d face{KxGeMatrix3d::translation({7, 8, 9}), {{0, 2, 0}, kYAxis}, VyrGeProfile(ring)};
 
     KxDbDwgFiler filer;
     filer.startTrace();
     ASSERT_EQ(face.dwgOutFields(filer), ErrorStatus::ok);
     KxArray<Type> expected(16, Type::real);
-    expected.appendAll({Type::point3d, Type::vector3d, Type::uint16, Type::uint16, //
+    expected.appendAll({Type::point3d, Type::vector3d, Type::uint16, Type::uint16,  //
                         Type::point2d, Type::point2d, Type::boolean, Type::point2d, //
                         Type::point2d, Type::point2d, Type::boolean,                //
                         Type::point2d, Type::point2d, Type::boolean, Type::point2d});
@@ -148,7 +149,10 @@ TEST(SafeOperations, RetryWithOtherTolerancesAndCountWhatFailsAtAll)
 /// A room of 6 x 4 x 3 with a wall along its south side, in coordinates that are turned and scaled as the plan is.
 struct Contact : testing::TestWithParam<Placement> {
     KxGePoint3d at(const KxGePoint3d& point) const { return matrix * point; }
-    Body box(const KxGePoint3d& low, const KxGePoint3d& high) const { return Body::box({low, high}).transformed(matrix); }
+    Body box(const KxGePoint3d& low, const KxGePoint3d& high) const
+    {
+        return Body::box({low, high}).transformed(matrix);
+    }
 
     /// In square metres, to nine places.
     std::vector<double> areas(const VyrGeoFaces& faces) const
@@ -160,8 +164,8 @@ struct Contact : testing::TestWithParam<Placement> {
     }
 
     const TestDrawing tolerances{Plan(), GetParam()};
-    const KxGeMatrix3d matrix =
-        KxGeMatrix3d::rotation(GetParam().degrees * kPi / 180, kZAxis, {3, -7, 0}) * KxGeMatrix3d::scaling(GetParam().perMetre);
+    const KxGeMatrix3d matrix = KxGeMatrix3d::rotation(GetParam().degrees * kPi / 180, kZAxis, {3, -7, 0}) *
+                                KxGeMatrix3d::scaling(GetParam().perMetre);
     const Body room = box({0, 0, 0}, {6, 4, 3});
     const Body wall = box({-1, -0.3, -1}, {7, 0, 3});
 };
@@ -203,7 +207,8 @@ TEST_P(Contact, FallsIntoPiecesWhereItIsCutThroughAndLosesNoArea)
 
     // Both pieces are 1 m from the upper left corner.
     const Body diagonal = Body::prism({{{0, 0, 3}, {1, 0, 3}, {4, 0, 0}, {2, 0, 0}, {0, 0, 2}}}, -kYAxis);
-    EXPECT_THAT(pieces(wall, {}, {diagonal.transformed(matrix)}), testing::AnyOf(ElementsAre(7.5, 10.5), ElementsAre(16, 2)));
+    EXPECT_THAT(pieces(wall, {}, {diagonal.transformed(matrix)}),
+                testing::AnyOf(ElementsAre(7.5, 10.5), ElementsAre(16, 2)));
 
     // A beam along the whole room counts only under the half of the ceiling that is asked for.
     EXPECT_THAT(pieces(box({0, 0, 3}, {3, 4, 4}), {box({0, 1, 2.5}, {6, 2, 3})}, {}),
@@ -214,7 +219,8 @@ TEST_P(Contact, WithAPolygonIsTheFaceWhoseCornersLieOnIt)
 {
     const auto facesOn = [&](double offEdge) {
         const double off = offEdge / GetParam().perMetre;
-        return manager().getTouchingProfile(room, {at({-5, off, 0}), at({9, off, 0}), at({9, 0, 3}), at({-5, 0, 3})}, {});
+        return manager().getTouchingProfile(room, {at({-5, off, 0}), at({9, off, 0}), at({9, 0, 3}), at({-5, 0, 3})},
+                                            {});
     };
     EXPECT_THAT(areas(facesOn(0)), ElementsAre(18));
     EXPECT_THAT(facesOn(2e-6), IsEmpty());
