@@ -1,0 +1,85 @@
+#include "app/host.hpp"
+
+#include "app/drawing/store/json_text.hpp"
+#include "framework/texts.hpp"
+#include "host/runtime/application.hpp"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+
+namespace app {
+namespace {
+
+/// Referenced files go by their paths from the main one, which hold wherever the program is started.
+KxArray<ReadDrawing> readDrawingsOf(const Drawing& drawing)
+{
+    const std::filesystem::path folder = folderOf(absolutePath(drawing.mainFile().path));
+    KxArray<ReadDrawing> drawings;
+    for (const DrawingFile& file : drawing.files()) {
+        const auto path = std::filesystem::path(absolutePath(file.path)).lexically_relative(folder);
+        drawings.push_back({.database = file.database,
+                            .path = drawings.empty() ? CString() : path.string(),
+                            .elements = {file.elementIds.begin(), file.elementIds.end()}});
+    }
+    return drawings;
+}
+
+DrawingError errorIn(const CString& path, std::string_view reason)
+{
+    return DrawingError(fmt::format("{}: {}", path, reason));
+}
+
+} // namespace
+
+Host::Host()
+{
+    hostApplication().loadUserSettings();
+    if (const auto status = KxRxDynamicLinker::instance().loadModule(kModuleName); failed(status))
+        throw std::runtime_error(
+            fmt::format("the module {} does not load (status {})", kModuleName, static_cast<int>(status)));
+}
+
+Host::~Host()
+{
+    KxRxDynamicLinker::instance().unloadModule(kModuleName);
+    hostApplication().saveUserSettings();
+}
+
+Document::Document(const Host& /*host*/, const CString& path, const FileSource& source)
+    : Drawing(path, source), mStore(readDrawingsOf(*this))
+{
+    try {
+        mStore.restore(splitDrawingFile(mainFile().text).objects);
+    } catch (const StoreError& error) {
+        throw errorIn(path, error.what());
+    }
+    if (!tellModules(KxRx::Message::initDwg))
+        throw errorIn(path, "a module could not open the drawing");
+}
+
+Document::~Document()
+{
+    KxDbDatabase* working = workingDatabase();
+    static_cast<void>(tellModules(KxRx::Message::exitDwg));
+    hostApplication().setWorkingDatabase(working);
+}
+
+void Document::save(const CString& path) const
+{
+    if (!tellModules(KxRx::Message::saveDwg))
+        throw errorIn(path, "a module could not prepare the drawing for saving");
+    try {
+        mStore.save(splitDrawingFile(mainFile().text).design, path);
+    } catch (const StoreError& error) {
+        throw errorIn(path, error.what());
+    }
+}
+
+bool Document::tellModules(KxRx::Message message) const
+{
+    hostApplication().setWorkingDatabase(&database());
+    return KxRxDynamicLinker::instance().broadcast(message) == KxRx::ReturnCode::ok;
+}
+
+} // namespace app
