@@ -32,6 +32,9 @@ KxGePoint2dArray circleWithLine(const VyrGeSegment& arc, const VyrGeSegment& lin
 
 KxGePoint2dArray circleWithCircle(const VyrGeSegment& a, const VyrGeSegment& b, double tolerance)
 {
+    // Measured from the centre of a nearly flat arc, the crossings would be lost in rounding.
+    if (a.radius() > b.radius())
+        return circleWithCircle(b, a, tolerance);
     const KxGeVector2d between = b.centre() - a.centre();
     const double apart = between.length(), sum = a.radius() + b.radius(), difference = a.radius() - b.radius();
     if (apart <= tolerance)

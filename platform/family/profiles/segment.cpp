@@ -4,7 +4,7 @@ namespace {
 
 /// Facets this wide lose 0.04 % of a disc.
 constexpr double kWidestFacet = 2 * kPi / 128;
-constexpr double kNarrowestFacet = 2 * kPi / 1440;
+constexpr double kMostFacets = 1024;
 
 /// How many point tolerances a facet may lie off its arc: a millimetre. Along a wall of large radius it is this,
 /// not the angle, that decides what a room loses.
@@ -31,8 +31,8 @@ int facetCount(const KxGeCurve2d& curve)
     if (!VyrGeSegment(curve).isCurved())
         return 1;
     const double bySagitta = std::sqrt(8 * kLargestSagitta * KxGeContext::gTol.point / curve.radius());
-    const double count = std::abs(curve.sweep()) / std::clamp(bySagitta, kNarrowestFacet, kWidestFacet);
-    return count > 1 ? static_cast<int>(std::ceil(count - kCountSlack)) : 1;
+    const double count = std::abs(curve.sweep()) / std::min(bySagitta, kWidestFacet);
+    return count > 1 ? static_cast<int>(std::ceil(std::min(count, kMostFacets) - kCountSlack)) : 1;
 }
 
 KxGePoint2dArray facetPoints(const KxGeCurve2d& curve)

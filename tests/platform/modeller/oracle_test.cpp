@@ -95,6 +95,23 @@ double volumeInsideFaces(const Body& body)
     return sum;
 }
 
+/// A mitred wall or a drum, at any angle, perhaps cut off by a roof. Their heights often agree.
+Body obliqueBody(Dice& dice)
+{
+    Loop base{{-2, 0, 0}, {2, 0, 0}, {dice.between(1, 3), 0.4, 0}, {dice.between(-3, -1), 0.4, 0}};
+    if (dice.below(3) == 0) {
+        base.resize(static_cast<std::size_t>(3 + dice.below(60)));
+        for (std::size_t i = 0; i < base.size(); ++i)
+            base[i] = Matrix3::rotation(2 * kPi * static_cast<double>(i) / static_cast<double>(base.size())) *
+                      Point3d{1.5, 0, 0};
+    }
+    Body body = Body::prism({base}, {0, 0, 1.0 + dice.below(3)});
+    if (dice.below(3) == 0)
+        body = body.section({{0, 0, 1}, {dice.between(-1, 1), dice.between(-1, 1), 1}});
+    const Vector3d offset{dice.below(3) * 0.4, dice.below(3) * 0.4, dice.below(2) * 1.0};
+    return body.transformed(Matrix3::translation(offset) * Matrix3::rotation(dice.below(24) * kPi / 12));
+}
+
 } // namespace
 
 TEST(BodyOracle, BooleanChainsAgreeWithCountedVoxelsWhereverTheyStand)
@@ -144,4 +161,26 @@ TEST(BodyOracle, MisalignedOperandsGiveTheRightVolumeOrAReportedFailure)
     }
     RecordProperty("reportedFailures", failures);
     EXPECT_LE(failures, cases / 100);
+}
+
+TEST(BodyOracle, ObliqueBooleansDivideVolumesAndLeaveNoFaceInside)
+{
+    for (int seed = 0; seed < randomCases(20); ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Dice dice(seed);
+        const Placement placement(Placement::kKinds.at(static_cast<std::size_t>(seed % 3)), dice, seed % 2 == 0);
+        const auto next = [&] { return obliqueBody(dice).transformed(placement.matrix()); };
+        Body a = next();
+        a = a + next();
+        a = a - next();
+        const Body b = next(), both = a * b, only = a - b, again = only + both;
+
+        // What is thinner than the tolerance may get lost.
+        const double volumeSlack = gEpsAbs * (areaOf(a) + areaOf(b)), areaSlack = 1e-4 * areaOf(a);
+        ASSERT_NEAR((a + b).volume() + both.volume(), a.volume() + b.volume(), volumeSlack);
+        ASSERT_NEAR(again.volume(), a.volume(), volumeSlack);
+        ASSERT_NEAR(areaOf(again), areaOf(a), areaSlack);
+        ASSERT_NE(only.interfere(b), BodyInterferenceType::overlapping);
+        ASSERT_LE((a - a.convexHull()).volume(), volumeSlack);
+    }
 }

@@ -120,6 +120,17 @@ TEST(Profile, ArcsAndAttributesSurviveOnTheEdgesThatDo)
     EXPECT_EQ(rest->rings()[1].segments().size(), 2);
 }
 
+TEST(Profile, ANearlyFlatArcCutsLikeALine)
+{
+    const VyrGeProfile disc(VyrGeRing::circle({4.1, 0.3}, 1));
+    const double expected = VyrGeProfile(square(0, 0, 9)).intersect(disc)->area();
+    for (const double bulge : {1e-9, 4e-7, -1e-6}) {
+        VyrGeRing ring = square(0, 0, 9);
+        ring.segments()[0].bulge = bulge;
+        EXPECT_NEAR(VyrGeProfile(ring).intersect(disc)->area(), expected, 2e-5) << bulge;
+    }
+}
+
 TEST(Profile, SplittingKeepsTheRightHandSide)
 {
     const VyrGeProfile wall = profileOf(square(0, 0, 3), reversed(square(1, 1, 1)));
