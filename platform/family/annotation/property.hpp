@@ -19,10 +19,7 @@ struct VyrPropertyDef {
     std::int32_t id = 0;
     CString description;
     VyrPropertyValue defaultValue;
-    bool isAutomatic = false; ///< the family computes the value
-    bool isDerived = false;   ///< the value follows from other properties
     bool isVisible = true;
-    bool isReadOnly = false;
     std::int32_t order = 0; ///< where schedules list it, counted from 1
 
     [[nodiscard]] VyrPropertyType dataType() const { return static_cast<VyrPropertyType>(defaultValue.index()); }
