@@ -1,3 +1,4 @@
+#include "app/host.hpp"
 #include "app/program.hpp"
 
 #include <CLI/CLI.hpp>
@@ -25,11 +26,14 @@ int main(int argc, char** argv)
 
     try {
         command.parse(argc, argv);
+        return app::runProgram(app::Host(), options, std::cout, std::cerr);
     } catch (const CLI::Success& request) {
         return command.exit(request);
     } catch (const CLI::ParseError& error) {
         std::cerr << "roombook: " << error.what() << " (see --help)\n";
         return app::kWrongUsage;
+    } catch (const std::exception& error) {
+        std::cerr << "roombook: " << error.what() << '\n';
+        return app::kFailure;
     }
-    return app::runProgram(options, std::cout, std::cerr);
 }

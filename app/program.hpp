@@ -7,6 +7,8 @@
 
 namespace app {
 
+class Host;
+
 struct Options {
     CString drawing;
     // With none of the three, the workbook is written beside the drawing.
@@ -21,6 +23,6 @@ struct Options {
 enum ExitStatus : int { kSuccess = 0, kFailure = 1, kWrongUsage = 2 };
 
 /// Opens the drawing, calculates it and writes what is asked for. Whatever goes wrong ends as one line of `errors`.
-ExitStatus runProgram(Options options, std::ostream& out, std::ostream& errors);
+ExitStatus runProgram(const Host& host, Options options, std::ostream& out, std::ostream& errors);
 
 } // namespace app
