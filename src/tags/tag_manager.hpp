@@ -22,6 +22,7 @@ class VyrRbkRoomQuantityData;
 class VyrRbkSubFaceData;
 class VyrRbkSubFaceGroupData;
 class VyrRbkSurfaceData;
+struct TagSpot;
 
 /// Names a room, a measured piece or a piece of furniture within its drawing; 0 is none.
 using QuantityId = std::uint32_t;
@@ -30,6 +31,9 @@ inline constexpr const char* kQuantityMarkerKey = "VYR_ROOMBOOK_QUANTITYID_DATA"
 inline constexpr const char* kFinishMarkerKey = "VYR_ROOMBOOK_FINISHID_DATA";
 inline constexpr const char* kQuantityLayerKey = "RBQUANTITYID";
 inline constexpr const char* kFinishLayerKey = "RBFINISHID";
+
+/// The finish types that have a classification and a property set definition of their own.
+inline constexpr std::array kTaggedFinishTypes{eFinishSymbolType::side, eFinishSymbolType::floor, eFinishSymbolType::ceiling, eFinishSymbolType::circumference, eFinishSymbolType::furnishing, eFinishSymbolType::totals};
 
 /// What the marker of a finish tag says. Both numbers are 0 on the objects that tags are made from.
 struct FinishMarker {
@@ -213,7 +217,7 @@ public:
     /// Takes tags, and the objects that they are made from, out of a list.
     static void filterMarkedObjects(CsArray<VyrDbObjectId>& ids);
     /// Erases all tags and leaders, and the tags' property set definitions that nothing else uses.
-    void deleteIds();
+    void deleteIds() const;
 
 protected:
     /// Reads the font file from the configuration.
@@ -258,9 +262,14 @@ private:
         KxDbObjectId layer;
         KxDbObjectId definition;
         KxDbObjectId textStyle;
+        std::map<eFinishSymbolType, KxDbObjectId> classifications;
+
+        /// Null for a type that has none.
+        [[nodiscard]] KxDbObjectId classificationOf(eFinishSymbolType type) const;
     };
 
     void initCatalogue();
+    void eraseUnusedPropertySetDefinitions() const;
     [[nodiscard]] const CsArray<int>& propertiesOf(eFinishSymbolType type) const;
     template <class Append>
     PropDataList listProperties(const CsArray<int>& ids, Append append) const;
@@ -276,16 +285,20 @@ private:
     void eraseLeader(QuantityId id);
 
     QuantityId nextQuantityId();
-    QuantityId nextStoredQuantityId();
+    void loadLastQuantityId();
     void storeLastQuantityId() const;
     [[nodiscard]] KxDbObjectId liveTagOf(const VyrDbObjectId& object, QuantityId id) const;
     bool clearWayForTag(const VyrDbObjectId& object, QuantityId id);
-    void settle(const VyrRbkSubFaceData& subFace, const VyrDbObjectId& object, QuantityId id);
+    QuantityId freeIdAt(const TagSpot& spot);
+    void appendNewId(VyrRbkSubFaceData& subFace, const TagSpot& spot);
+    void confirm(const VyrRbkSubFaceData& subFace, const VyrDbObjectId& object, QuantityId id);
 
     [[nodiscard]] KxDbObjectId layerOf(TagKind kind) const;
-    Kit kitOf(TagKind kind);
-    static Opened<VyrDbMvBlockRef> appendTag(const Kit& kit, const VyrRmCString& label, const KxGeScale3d& scale,
-                                             const KxGePoint3d& position);
+    const Kit& kitOf(TagKind kind);
+    static Opened<VyrDbMvBlockRef> appendTag(const Kit& kit, const VyrRmCString& label, const KxGeScale3d& scale);
+    void placeQuantityTag(const TagSpot& spot, QuantityId id);
+    void placeFinishTag(const TagSpot& spot, const FinishMarker& marker, eFinishSymbolType type,
+                        KxDbObjectIdArray& created);
     void appendTotalsColumn(const VyrRbkRoomQuantityData& room, const CsArray<eFinishSymbolType>& kinds,
                             const KxGeVector3d& column, double width);
 
@@ -293,7 +306,8 @@ private:
     std::map<QuantityId, KnownTag> mQuantityIdTags;
     std::map<VyrDbObjectId, std::map<QuantityId, KxDbObjectId>> mObjectQuantityIdTags;
     std::map<QuantityId, KxDbObjectId> mQuantityIdLeaders;
-    std::optional<std::map<TagKind, Kit>> mKits; ///< not remembered outside a command
+    std::map<TagKind, Kit> mKits;
+    bool mInCommand = false;
     QuantityId mLastQuantityId = 0;
     CsArray<QuantityId> mIdsToUpdate;
     std::unordered_set<QuantityId> mIdsToUpdateIndex;

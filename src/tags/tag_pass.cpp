@@ -1,0 +1,246 @@
+#include "tags/tag_pass.hpp"
+
+#include "calculation/calculation_manager.hpp"
+#include "model/styles/calculation_style.hpp"
+#include "tags/placement.hpp"
+#include "tags/tag_manager.hpp"
+
+#include <unordered_set>
+
+namespace {
+
+using Context = VyrDbRbkIDtagManager::Context;
+using Rooms = CsArray<VyrRbkRoomQuantityData>;
+
+// On the progress scale.
+constexpr int kNumberingStart = 950;
+constexpr int kNumberingEnd = 970;
+
+VyrRbkCalculationStyleData& workingStyle()
+{
+    return VyrDbRbkCalculationManager::instance().getWorkingCalculationStyleData();
+}
+
+Rooms& calculatedRooms()
+{
+    return VyrDbRbkCalculationManager::instance().getCalculatedData().mRoomQuantityData;
+}
+
+/// Visits the sub-faces of a room that have ids of their own, each with its place in the results: the visible members
+/// of groups, deductions, perimeters and the totals of furniture.
+template <class Room, class Visit>
+void forEachPiece(Room& room, Visit visit)
+{
+    for (const eSurfaceType type : kSurfaceTypes)
+        for (auto& surface : *room.getSurfaces(type)) {
+            const auto visitAt = [&](auto& piece, const VyrRbkFaceData* face, const VyrRbkSubFaceGroupData* group) {
+                visit(piece, Context{&room, &surface, face, group, &piece});
+            };
+            for (auto& face : surface.mFaces)
+                for (auto& group : face.mGroups) {
+                    for (auto& member : group.mMembers)
+                        if (member && member->mCalculationType != eCalculationType::hidden)
+                            visitAt(*member, &face, &group);
+                    if (group.mMembers.empty() && group.mTotal)
+                        visitAt(*group.mTotal, &face, &group);
+                }
+            const bool isWhole = type == eSurfaceType::circumference || type == eSurfaceType::furnishing;
+            if (isWhole && surface.mFaces.empty() && surface.mTotal)
+                visitAt(*surface.mTotal, nullptr, nullptr);
+        }
+}
+
+/// A numerical entry has no place of its own. For as long as this lives, it has the faces of its face's main piece.
+class BorrowedFaces {
+public:
+    BorrowedFaces(VyrRbkSubFaceData& piece, const Context& context)
+    {
+        const bool isEntry =
+            piece.mCalculationType == eCalculationType::numerical && context.mpFace && context.mpSubFaceGroup->mMembers.empty();
+        const VyrRbkSubFaceData* main = isEntry ? context.mpFace->getMainSubFace() : nullptr;
+        if (main && main != &piece) {
+            mBorrower = &piece;
+            mOwnFaces = std::exchange(piece.mTouchingFaces, main->mTouchingFaces);
+        }
+    }
+    BorrowedFaces(const BorrowedFaces&) = delete;
+    BorrowedFaces& operator=(const BorrowedFaces&) = delete;
+    ~BorrowedFaces()
+    {
+        if (mBorrower)
+            mBorrower->mTouchingFaces = std::move(mOwnFaces);
+    }
+
+private:
+    VyrRbkSubFaceData* mBorrower = nullptr;
+    VyrGeoFaces mOwnFaces;
+};
+
+void reserveIdsOf(const VyrRbkRoomQuantityData& room)
+{
+    auto& tags = VyrDbRbkIDtagManager::instance();
+    tags.reserveQuantityId(room.mRoomQuantityId);
+    forEachPiece(room, [&](const VyrRbkSubFaceData& piece, const Context&) {
+        for (const QuantityId id : piece.mQuantityIds)
+            tags.reserveQuantityId(id);
+    });
+}
+
+/// No new piece may take over the tag of an id that is held: by a piece that comes later in the pass, or by a room
+/// that is left out this time and stays in the stored results.
+void reserveHeldIds(const Rooms& rooms)
+{
+    std::unordered_set<VyrDbObjectId> calculated;
+    for (const VyrRbkRoomQuantityData& room : rooms) {
+        calculated.insert(room.mSpaceId);
+        reserveIdsOf(room);
+    }
+    const KxDbObjectId styleId = VyrDbRbkCalculationManager::instance().getWorkingCalculationStyle();
+    if (const auto stored = openForRead<VyrDbRbkCalculationStyle>(styleId))
+        for (const VyrRbkRoomQuantityData& room : stored->getData().mRoomQuantityData)
+            if (!calculated.contains(room.mSpaceId))
+                reserveIdsOf(room);
+}
+
+void numberFurniture(VyrRbkSubFaceData& total)
+{
+    const auto& members = total.mMemberIds;
+    total.mQuantityIds.resize(std::max(total.mQuantityIds.size(), members.size()));
+    for (std::size_t index = 0; index < members.size(); ++index)
+        VyrDbRbkIDtagManager::instance().getQuantityID(&total, spotOf(members[index]).objectPoint(),
+                                                       static_cast<std::int64_t>(index));
+}
+
+/// A hidden piece goes by the ids of the pieces that hide it.
+void numberHiddenPieces(VyrRbkFaceData& face)
+{
+    if (face.mGroups.empty())
+        return;
+    for (auto& hidden : face.mGroups.front().mMembers) {
+        if (!hidden || hidden->mCalculationType != eCalculationType::hidden)
+            continue;
+        for (std::size_t later = 1; later < face.mGroups.size(); ++later)
+            for (const auto& visible : face.mGroups[later].mMembers)
+                if (visible && visible->mCalculationType == eCalculationType::computed &&
+                    visible->mObjectId == hidden->mObjectId)
+                    hidden->mQuantityIds.appendAll(visible->mQuantityIds);
+    }
+}
+
+void numberRoom(VyrRbkRoomQuantityData& room)
+{
+    auto& tags = VyrDbRbkIDtagManager::instance();
+    tags.claimRoomTag(room.mSpaceId, room.mRoomQuantityId);
+    forEachPiece(room, [&](VyrRbkSubFaceData& piece, const Context& context) {
+        const BorrowedFaces borrowed(piece, context);
+        if (!context.mpFace && piece.mSurfaceType == eSurfaceType::furnishing)
+            numberFurniture(piece);
+        else
+            tags.getQuantityID(&piece);
+    });
+    for (const eSurfaceType type : kSurfaceTypes)
+        for (VyrRbkSurfaceData& surface : *room.getSurfaces(type))
+            for (VyrRbkFaceData& face : surface.mFaces)
+                numberHiddenPieces(face);
+}
+
+/// The user can leave out a piece, or anything that it is part of.
+bool isIgnored(const Context& context)
+{
+    const auto ignores = [](const auto* container) { return container && container->mTotal && container->mTotal->mIgnore; };
+    return context.mpSubFace->mIgnore || ignores(context.mpSubFaceGroup) || ignores(context.mpFace) ||
+           ignores(context.mpSurface);
+}
+
+/// One tag for each id and material; a piece without materials still gets one.
+void tagFinishes(VyrRbkSubFaceData& piece, const Context& context, bool onlyIdsToUpdate)
+{
+    auto& tags = VyrDbRbkIDtagManager::instance();
+    const BorrowedFaces borrowed(piece, context);
+    const auto materials = static_cast<std::int32_t>(std::max<std::size_t>(piece.mMaterialIds.size(), 1));
+    KxDbObjectIdArray created;
+    for (const QuantityId id : piece.mQuantityIds)
+        if (id != 0 && (!onlyIdsToUpdate || tags.isIdToUpdate(id)))
+            for (std::int32_t material = 1; material <= materials; ++material)
+                tags.createMaterialIDtag(piece, id, material, created);
+    tags.updateMaterialIDtagData(created, context);
+}
+
+ErrorStatus definePropertySets(std::uint16_t finishTypes)
+{
+    const auto& tags = VyrDbRbkIDtagManager::instance();
+    ErrorStatus status = ErrorStatus::ok;
+    for (const eSurfaceType surfaceType : kSurfaceTypes)
+        if (const eFinishSymbolType type = finishSymbolTypeOf(surfaceType); hasBit(finishTypes, type)) {
+            KxDbObjectId definition;
+            status = tags.getPropertySetDefinition(type, tags.getPropertyDefData(type), definition, true, false);
+        }
+    return status;
+}
+
+} // namespace
+
+ErrorStatus RbkAlgorithmCreateIdTags::init()
+{
+    const std::size_t workingRooms = workingStyle().mRoomQuantityData.size();
+    switch (mMode) {
+    case Mode::quantityIds:
+        setWindow(kNumberingStart, kNumberingEnd, calculatedRooms().size());
+        break;
+    case Mode::finishIds:
+        setWindow(kNumberingEnd, CsProgressSink::kScale, workingRooms);
+        break;
+    case Mode::finishIdsUpdate:
+        setWindow(0, CsProgressSink::kScale, workingRooms);
+        break;
+    }
+    return CsAlgorithm::init();
+}
+
+ErrorStatus RbkAlgorithmCreateIdTags::run()
+{
+    switch (mMode) {
+    case Mode::quantityIds:
+        return runQuantityIds();
+    case Mode::finishIds:
+        return runFinishIds();
+    case Mode::finishIdsUpdate:
+        return runFinishIdsUpdate();
+    }
+    return ErrorStatus::ok;
+}
+
+ErrorStatus RbkAlgorithmCreateIdTags::runQuantityIds()
+{
+    reserveHeldIds(calculatedRooms());
+    for (VyrRbkRoomQuantityData& room : calculatedRooms()) {
+        numberRoom(room);
+        makeStep();
+    }
+    return ErrorStatus::ok;
+}
+
+/// Walks the working rooms, since only they have what the user has edited since the calculation.
+ErrorStatus RbkAlgorithmCreateIdTags::runFinishIds()
+{
+    VyrRbkCalculationStyleData& style = workingStyle();
+    const std::uint16_t finishTypes = style.mFinishSymbols ? style.mFinishSymbolTypes : 0;
+    const ErrorStatus status = definePropertySets(finishTypes);
+    for (VyrRbkRoomQuantityData& room : style.mRoomQuantityData) {
+        forEachPiece(room, [&](VyrRbkSubFaceData& piece, const Context& context) {
+            if (hasBit(finishTypes, piece.mSurfaceType) && !isIgnored(context))
+                tagFinishes(piece, context, mMode == Mode::finishIdsUpdate);
+        });
+        makeStep();
+    }
+    VyrDbRbkIDtagManager::instance().updateMaterialIDtagDataTotal();
+    return status;
+}
+
+ErrorStatus RbkAlgorithmCreateIdTags::runFinishIdsUpdate()
+{
+    auto& tags = VyrDbRbkIDtagManager::instance();
+    const ErrorStatus status = tags.getMIdsToUpdate().empty() ? ErrorStatus::ok : runFinishIds();
+    tags.clearIdsToUpdate();
+    return status;
+}
