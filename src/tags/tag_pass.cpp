@@ -55,8 +55,8 @@ class BorrowedFaces {
 public:
     BorrowedFaces(VyrRbkSubFaceData& piece, const Context& context)
     {
-        const bool isEntry =
-            piece.mCalculationType == eCalculationType::numerical && context.mpFace && context.mpSubFaceGroup->mMembers.empty();
+        const bool isEntry = piece.mCalculationType == eCalculationType::numerical && context.mpFace &&
+                             context.mpSubFaceGroup->mMembers.empty();
         const VyrRbkSubFaceData* main = isEntry ? context.mpFace->getMainSubFace() : nullptr;
         if (main && main != &piece) {
             mBorrower = &piece;
@@ -97,7 +97,7 @@ void reserveHeldIds(const Rooms& rooms)
     }
     const KxDbObjectId styleId = VyrDbRbkCalculationManager::instance().getWorkingCalculationStyle();
     if (const auto stored = openForRead<VyrDbRbkCalculationStyle>(styleId))
-        for (const VyrRbkRoomQuantityData& room : stored->getData().mRoomQuantityData)
+        for (const VyrRbkRoomQuantityData& room : stored->getStyleData().mRoomQuantityData)
             if (!calculated.contains(room.mSpaceId))
                 reserveIdsOf(room);
 }
@@ -147,7 +147,9 @@ void numberRoom(VyrRbkRoomQuantityData& room)
 /// The user can leave out a piece, or anything that it is part of.
 bool isIgnored(const Context& context)
 {
-    const auto ignores = [](const auto* container) { return container && container->mTotal && container->mTotal->mIgnore; };
+    const auto ignores = [](const auto* container) {
+        return container && container->mTotal && container->mTotal->mIgnore;
+    };
     return context.mpSubFace->mIgnore || ignores(context.mpSubFaceGroup) || ignores(context.mpFace) ||
            ignores(context.mpSurface);
 }
@@ -184,15 +186,9 @@ ErrorStatus RbkAlgorithmCreateIdTags::init()
 {
     const std::size_t workingRooms = workingStyle().mRoomQuantityData.size();
     switch (mMode) {
-    case Mode::quantityIds:
-        setWindow(kNumberingStart, kNumberingEnd, calculatedRooms().size());
-        break;
-    case Mode::finishIds:
-        setWindow(kNumberingEnd, CsProgressSink::kScale, workingRooms);
-        break;
-    case Mode::finishIdsUpdate:
-        setWindow(0, CsProgressSink::kScale, workingRooms);
-        break;
+    case Mode::quantityIds: setWindow(kNumberingStart, kNumberingEnd, calculatedRooms().size()); break;
+    case Mode::finishIds: setWindow(kNumberingEnd, CsProgressSink::kScale, workingRooms); break;
+    case Mode::finishIdsUpdate: setWindow(0, CsProgressSink::kScale, workingRooms); break;
     }
     return CsAlgorithm::init();
 }
@@ -200,12 +196,9 @@ ErrorStatus RbkAlgorithmCreateIdTags::init()
 ErrorStatus RbkAlgorithmCreateIdTags::run()
 {
     switch (mMode) {
-    case Mode::quantityIds:
-        return runQuantityIds();
-    case Mode::finishIds:
-        return runFinishIds();
-    case Mode::finishIdsUpdate:
-        return runFinishIdsUpdate();
+    case Mode::quantityIds: return runQuantityIds();
+    case Mode::finishIds: return runFinishIds();
+    case Mode::finishIdsUpdate: return runFinishIdsUpdate();
     }
     return ErrorStatus::ok;
 }
