@@ -11,23 +11,38 @@
 namespace app {
 namespace {
 
-/// Referenced files go by their paths from the main one, which hold wherever the program is started.
-KxArray<ReadDrawing> readDrawingsOf(const Drawing& drawing)
-{
-    const std::filesystem::path folder = folderOf(absolutePath(drawing.mainFile().path));
-    KxArray<ReadDrawing> drawings;
-    for (const DrawingFile& file : drawing.files()) {
-        const auto path = std::filesystem::path(absolutePath(file.path)).lexically_relative(folder);
-        drawings.push_back({.database = file.database,
-                            .path = drawings.empty() ? CString() : path.string(),
-                            .elements = {file.elementIds.begin(), file.elementIds.end()}});
-    }
-    return drawings;
-}
-
 DrawingError errorIn(const CString& path, std::string_view reason)
 {
     return DrawingError(fmt::format("{}: {}", path, reason));
+}
+
+ReadDrawing asRead(const DrawingFile& file, CString path = {})
+{
+    return {file.database, std::move(path), {file.elementIds.begin(), file.elementIds.end()}};
+}
+
+ObjectStore restored(const DrawingFile& file, const KxArray<ReadDrawing>& drawings)
+try {
+    ObjectStore store(drawings);
+    store.restore(splitDrawingFile(file.text).objects);
+    return store;
+} catch (const StoreError& error) {
+    throw errorIn(file.path, error.what());
+}
+
+/// Referenced files bring their own objects, which for the main one are part of the design. They go by their paths
+/// from it, which hold wherever the program is started.
+ObjectStore restored(const Drawing& drawing)
+{
+    const std::filesystem::path folder = folderOf(absolutePath(drawing.mainFile().path));
+    KxArray<ReadDrawing> drawings{asRead(drawing.mainFile())};
+    for (const DrawingFile& file : drawing.files()) {
+        if (&file == &drawing.mainFile())
+            continue;
+        restored(file, {asRead(file)});
+        drawings.push_back(asRead(file, std::filesystem::path(absolutePath(file.path)).lexically_relative(folder)));
+    }
+    return restored(drawing.mainFile(), drawings);
 }
 
 } // namespace
@@ -47,13 +62,8 @@ Host::~Host()
 }
 
 Document::Document(const Host& /*host*/, const CString& path, const FileSource& source)
-    : Drawing(path, source), mStore(readDrawingsOf(*this))
+    : Drawing(path, source), mStore(restored(*this))
 {
-    try {
-        mStore.restore(splitDrawingFile(mainFile().text).objects);
-    } catch (const StoreError& error) {
-        throw errorIn(path, error.what());
-    }
     if (!tellModules(KxRx::Message::initDwg))
         throw errorIn(path, "a module could not open the drawing");
 }
