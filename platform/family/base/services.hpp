@@ -13,7 +13,7 @@ public:
     /// The records of this class, or of one derived from it, in all of the drawing's style dictionaries.
     [[nodiscard]] KxDbObjectIdArray getStyleIds(const KxRxClass* styleClass) const;
 
-    /// Brackets changes that only serve to work something out. Walls added in between join no others.
+    /// Brackets changes that only serve to work something out. Walls copied in between join no others.
     /// Brackets nest; `VyrTemporaryChanges` closes one on every way out.
     void beginTemporaryChanges() { ++mTemporaryDepth; }
     void endTemporaryChanges() { mTemporaryDepth = std::max(mTemporaryDepth - 1, 0); }

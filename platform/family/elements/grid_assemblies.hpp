@@ -63,5 +63,5 @@ class VyrDbWindowAssembly : public VyrDbGridAssembly, public VyrWallFilling {
     [[nodiscard]] VyrRmCString localizedClassName() const override;
 
 protected:
-    void didChange() override;
+    void didChange() override { tellWalls(*this); }
 };

@@ -71,8 +71,8 @@ protected:
     VyrWallFilling(const VyrWallFilling&) = default;
     VyrWallFilling& operator=(const VyrWallFilling&) = default;
 
-    /// The sill line of an entity that is centred on its origin, in the drawing's coordinates.
-    [[nodiscard]] KxGeSimpleCurves sillLine(const Matrix3& ecs) const;
+    /// After each change, so that walls know what sits in them.
+    static void tellWalls(const VyrDbEntity& filling);
 
 private:
     Size mSize;
@@ -86,7 +86,7 @@ class VyrDbDoorBase : public VyrDbStyledEntity, public VyrWallFilling {
     VyrDbDoorBase(KxDbObjectId style, const Size& clear);
 
     [[nodiscard]] Tessor::Body body() const override;
-    [[nodiscard]] KxGeSimpleCurves curve() const override { return sillLine(ecs()); }
+    [[nodiscard]] KxGeSimpleCurves curve() const override;
 };
 
 /// A door, a window or a plain opening.
@@ -95,7 +95,7 @@ class VyrDbWallInsert : public VyrDbDoorBase {
     using VyrDbDoorBase::VyrDbDoorBase;
 
 protected:
-    void didChange() override;
+    void didChange() override { tellWalls(*this); }
 };
 
 class VyrDbDoor : public VyrDbWallInsert {

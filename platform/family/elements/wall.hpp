@@ -8,7 +8,7 @@ struct VyrWallVoid;
 /// A straight or curved wall, whose layers lie evenly to both sides of its centre line.
 ///
 /// Its coordinate system has its origin at the foot of the centre line's start, and its x axis towards the end.
-/// Walls of one block join by themselves wherever they meet; see `VyrWallShape`.
+/// Walls of one block join by themselves wherever they meet; see `VyrWallJoint`.
 class VyrDbWall : public VyrDbElement {
     KX_DECLARE_CLASS(VyrDbWall, VyrDbElement);
 
@@ -58,5 +58,5 @@ private:
     double mHeight = 0;
     bool mIsTemporaryCopy = false;
     KxDbObjectId mOriginalId; ///< the wall itself; in a copy, the wall that it was taken from
-    mutable KxArray<std::shared_ptr<const Bodies>> mBodies;
+    mutable std::shared_ptr<const Bodies> mBodies[2][2]; ///< without and with joints, and openings
 };

@@ -45,7 +45,8 @@ struct VyrSpaceSurfaceLabel {
 /// A side, floor or ceiling of a space, in the space's own coordinates.
 class VyrSpaceSurface {
 public:
-    VyrSpaceSurface(VyrSpaceSurfaceLabel label, KxGePoint3dArray corners, const Vector3& outwards);
+    /// The outer loop, then any holes, as a modeller face has them.
+    VyrSpaceSurface(VyrSpaceSurfaceLabel label, const std::vector<Tessor::Loop>& loops, const Vector3& outwards);
     /// The side that rises from an edge of a counter-clockwise outline.
     VyrSpaceSurface(const VyrGeSegment& edge, double height);
 
@@ -66,14 +67,21 @@ public:
     [[nodiscard]] const KxGePlane& plane() const { return mPlane; }
     [[nodiscard]] const Matrix3& getMatrix() const { return mPlane.frame(); }
 
+    [[nodiscard]] const VyrSpaceSurfaceLabel& label() const { return mLabel; }
+    /// Whether the point lies on the surface, or straight in front of or behind it by no more than the distance.
+    [[nodiscard]] bool faces(const Point3& point, double distance) const;
+
     [[nodiscard]] const KxArray<VyrSpaceOpening>& openings() const { return mOpenings; }
-    /// The outline is a polygon that lies in the surface.
-    void addOpening(CString name, KxDbObjectId styleId, const KxGePoint3dArray& outline);
+    /// False unless the polygon lies within the surface, and that is flat.
+    bool addOpening(CString name, KxDbObjectId styleId, const KxGePoint3dArray& outline);
 
 private:
+    [[nodiscard]] VyrGeRing inPlane(const Tessor::Loop& loop) const;
+
     VyrSpaceSurfaceLabel mLabel;
     KxGePoint3dArray mVertices;
     KxGePlane mPlane;
+    VyrGeProfile mOutline;
     VyrGeSegment mSegment;
     KxArray<VyrSpaceOpening> mOpenings;
 };
