@@ -191,7 +191,9 @@ TEST(Base64, IsTheStandardEncoding)
 {
     for (const auto& [bytes, text] :
          {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foob", "Zm9vYg=="}, {"\xFB\xFF\xBF", "+/+/"}}) {
-        EXPECT_EQ(toBase64(bytes), text);
+        std::string encoded = "=";
+        appendBase64(encoded, bytes);
+        EXPECT_EQ(encoded.substr(1), text);
         EXPECT_EQ(fromBase64(text), bytes);
     }
     for (const char* text : {"Zg=", "Z===", "Z=g=", "Zg 8", "===="})

@@ -24,20 +24,19 @@ constexpr auto kDigitValues = [] {
 
 } // namespace
 
-std::string toBase64(std::string_view bytes)
+void appendBase64(std::string& text, std::string_view bytes)
 {
-    std::string text((bytes.size() + kGroupBytes - 1) / kGroupBytes * kGroupDigits, kPadding);
-    char* next = text.data();
-    std::uint32_t bits = 0;
-    int count = 0;
-    for (const char byte : bytes) {
-        bits = bits << kByteBits | static_cast<std::uint8_t>(byte);
-        for (count += kByteBits; count >= kDigitBits; count -= kDigitBits)
-            *next++ = kDigits[(bits >> (count - kDigitBits)) % kDigits.size()];
+    const std::size_t digitCount = (bytes.size() * kByteBits + kDigitBits - 1) / kDigitBits;
+    const std::size_t start = text.size();
+    text.resize(start + (digitCount + kGroupDigits - 1) / kGroupDigits * kGroupDigits, kPadding);
+
+    const auto byteAt = [&](std::size_t at) { return at < bytes.size() ? static_cast<std::uint8_t>(bytes[at]) : 0U; };
+    char* digits = text.data() + start;
+    for (std::size_t i = 0; i < digitCount; ++i) {
+        const std::size_t firstBit = i * kDigitBits;
+        const unsigned twoBytes = byteAt(firstBit / kByteBits) << kByteBits | byteAt(firstBit / kByteBits + 1);
+        digits[i] = kDigits[(twoBytes >> (2 * kByteBits - kDigitBits - firstBit % kByteBits)) % kDigits.size()];
     }
-    if (count > 0)
-        *next = kDigits[(bits << (kDigitBits - count)) % kDigits.size()];
-    return text;
 }
 
 std::optional<std::string> fromBase64(std::string_view text)

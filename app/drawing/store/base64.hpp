@@ -6,7 +6,7 @@
 
 namespace app {
 
-[[nodiscard]] std::string toBase64(std::string_view bytes);
+void appendBase64(std::string& text, std::string_view bytes);
 
 /// Nothing for a text that is not padded base64.
 [[nodiscard]] std::optional<std::string> fromBase64(std::string_view text);

@@ -98,7 +98,11 @@ std::string FiledObject::toJson() const
         std::ranges::transform(ids, std::back_inserter(references), textOf);
         text += fmt::format(R"(, "ids": [{}])", fmt::join(references, ", "));
     }
-    return text + R"(, "data": ")" + toBase64(data) + R"("})";
+    text += R"(, "data": ")";
+    text.reserve(text.size() + 2 * data.size()); // the data may be too large to be copied lightly
+    appendBase64(text, data);
+    text += R"("})";
+    return text;
 }
 
 } // namespace app
