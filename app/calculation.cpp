@@ -24,11 +24,10 @@ CString nameOfRoom(const CString& number, const CString& name)
 
 CString describe(const CsFailure& failure, const VyrRbkSelectionData& selection)
 {
-    const auto index = selection.mSpaceIds.indexOf(failure.mObjectId);
-    if (!index || *index >= selection.mSpaceRows.size())
+    const auto* row = selection.mSpaceRows.findIf([&](const auto& space) { return space.mId == failure.mObjectId; });
+    if (!row)
         return "a step of the calculation was given up: " + failure.mReason;
-    const auto& row = selection.mSpaceRows[*index];
-    return nameOfRoom(row.mNumber, row.mName) + " is not measured in full: " + failure.mReason;
+    return nameOfRoom(row->mNumber, row->mName) + " is not measured in full: " + failure.mReason;
 }
 
 CStringArray missingSurfaces(const VyrRbkRoomQuantityData& room, std::uint16_t askedFor)

@@ -130,8 +130,10 @@ protected:
 private:
     static CsDbCacheDataEntity& cacheIn(EntityCacheMap& caches, const VyrDbObjectId& id);
 
+    void forgetEarlierRun();
     void createSelectedRooms();
     void forgetRoomGeometry();
 
     std::map<VyrDbObjectId, std::shared_ptr<ElementShape>> mElementShapes;
+    VyrRbkRoomQuantityData mBlankRoom;
 };

@@ -44,6 +44,7 @@ public:
     KxGeMatrix3d ecsMatInv() { return ecsMat().inverse(); }
     /// From the element's own coordinates to the cache's frame.
     KxGeMatrix3d placement() { return mWorldToFrame * ecsMat(); }
+    [[nodiscard]] KxGeMatrix3d frameToWorld() const { return mWorldToFrame.inverse(); }
     KxGePoint3d& locationPoint();
 
     /// With openings, holes and modifiers.

@@ -7,7 +7,8 @@
 
 class CsDbCacheDataEntity;
 class CsDbCacheDataRoom;
-struct VyrSpaceOpeningRecord;
+struct BoundedSurface;
+struct VyrSpaceWallOpening;
 
 /// Measures the walls of each room, less their openings, and the reveals of those.
 class RbkAlgorithmComputeSideSurfaces : public RbkSurfaceAlgorithm, public RbkManualEdits<eSurfaceType::side> {
@@ -32,15 +33,17 @@ protected:
     [[nodiscard]] static bool isSubAreaRevealsGenerator(const VyrDbObjectId& id);
     /// Reduces the outline of a corner window to its part on the given wall, which it lays into the face's plane.
     /// False, with nothing changed, for any other opening.
-    bool splitCornerWindowProfile(CsDbCacheDataRoom& room, const VyrDbObjectId& wallId, const KxGePlane& facePlane,
-                                  const VyrDbObjectId& windowId, KxGePoint3dArray& points, KxGeVector3d& normal);
+    static bool splitCornerWindowProfile(CsDbCacheDataRoom& room, const VyrDbObjectId& wallId,
+                                         const KxGePlane& facePlane, const VyrDbObjectId& windowId,
+                                         KxGePoint3dArray& points);
 
 private:
     /// Gives the deduction of an opening its reveals and its direction.
     void describeOpening(VyrRbkSubFaceData& deduction, const VyrRbkRoomQuantityData& room, CsDbCacheDataEntity& wall,
                          CsDbCacheDataEntity& opening);
-    void deductWallOpening(VyrRbkFaceData& face, const VyrRbkRoomQuantityData& room, const VyrDbObjectId& wallId,
-                           const VyrSpaceOpeningRecord& record);
+    /// For an opening in the wall that bounds one side of a free-form space.
+    VyrRbkSubFaceGroupData deductionOf(const VyrSpaceWallOpening& opening, const VyrRbkRoomQuantityData& room,
+                                       const BoundedSurface& side);
 
     struct AdjoiningRoom {
         VyrDbObjectId spaceId;

@@ -27,6 +27,7 @@ public:
         eMaterialType mMaterialType = eMaterialType::fromElements;
         VyrRmCString mMaterial = kVyrStandardStyleName; ///< the name of a space's surface-material style
         int mZoneIndex = -1;                            ///< where a space's zone stands in `mZoneIds`
+        VyrDbObjectId mId;
     };
 
     bool operator==(const VyrRbkSelectionData& other) const;
@@ -52,6 +53,6 @@ public:
     CsArray<VyrDbObjectId> mZoneIds;
     bool mSelectNewSpaces = true;
     bool mSelectNewZones = true;
-    CsArray<VyrRbkObjectData> mSpaceRows; ///< one for each of `mSpaceIds`
+    CsArray<VyrRbkObjectData> mSpaceRows; ///< one for each of `mSpaceIds` that opens
     CsArray<VyrRbkObjectData> mZoneRows;
 };

@@ -1,0 +1,57 @@
+#include "calculation/caches/room_cache.hpp"
+
+#include "calculation/caches/lazy.hpp"
+#include "calculation/calculation_manager.hpp"
+#include "family/base/id_attribute.hpp"
+#include "family/spaces/space.hpp"
+#include "framework/drawing_utils.hpp"
+
+namespace {
+
+Tessor::Body towerOn(const VyrGeProfile& profile)
+{
+    return profile.extrude(kZAxis * VyrDbRbkCalculationManager::instance().getCeilingDetectionTopHeightLimit());
+}
+
+} // namespace
+
+const KxGeMatrix3d& CsDbCacheDataRoom::ecsMat()
+{
+    return lazy(mEcsMat, [&] { return CsDbUtils::getEcsMat(mId, true); });
+}
+
+const KxGeMatrix3d& CsDbCacheDataRoom::ecsMatInv()
+{
+    return lazy(mEcsMatInv, [&] { return ecsMat().inverse(); });
+}
+
+const VyrGeProfile& CsDbCacheDataRoom::profileOriginal()
+{
+    return lazy(mProfileOriginal, [&] {
+        const auto space = openForRead<VyrDbSpace>(mId);
+        VyrGeProfile outline = space ? space->profile() : VyrGeProfile();
+        CsDbUtils::placeLargestRingFirst(outline);
+        return outline;
+    });
+}
+
+Tessor::Body& CsDbCacheDataRoom::bodyClosedShellOriginal()
+{
+    return lazy(mBodyClosedShellOriginal, [&] { return towerOn(profileOriginal()); });
+}
+
+Tessor::Body& CsDbCacheDataRoom::bodyClosedShellWorking()
+{
+    return lazy(mBodyClosedShellWorking, [&] { return towerOn(mProfileWorking); });
+}
+
+VyrDbObjectId CsDbCacheDataRoom::elementAlong(const VyrGeSegment& edge) const
+{
+    const VyrDbObjectId id = VyrAttributeVyrId::idOf(edge);
+    return id.isNull() ? id : CsDbUtils::copyVyrId(id, mId);
+}
+
+CsDbCacheDataEntity& CsDbCacheDataRoom::cacheIn(EntityCacheMap& caches, const VyrDbObjectId& id)
+{
+    return caches.try_emplace(id, id, ecsMatInv()).first->second;
+}

@@ -1,0 +1,219 @@
+#include "calculation/body_operations.hpp"
+#include "calculation/caches/element_shape.hpp"
+#include "calculation/current_calculation.hpp"
+#include "calculation/detection/phases.hpp"
+#include "family/elements/member.hpp"
+#include "family/elements/slabs.hpp"
+#include "geometry/geometry_manager.hpp"
+
+#include <algorithm>
+
+namespace detection {
+namespace {
+
+/// Ceilings that hang together, the lowest first.
+using Group = CsArray<CsDbCacheDataEntity*>;
+
+double elevationOf(CsDbCacheDataEntity* ceiling)
+{
+    return ceiling->bodyOriginalClean().interval().min.z;
+}
+
+Tessor::Body sweptUp(CsDbCacheDataEntity& ceiling)
+{
+    return ceiling.shape().sweptUp().transformed(ceiling.placement());
+}
+
+void acceptSlabsAbove(CsDbCacheDataRoom& room, const Candidates& slabsAndRoofs)
+{
+    const Tessor::Body& shell = room.bodyClosedShellOriginal();
+    for (auto& slab : slabsAndRoofs.near(room, shell.interval()))
+        if (riseAboveFloorBand(slab) >= kHeightTolerance && bodies::meet(shell, slab.bodyWorking()))
+            accept(room.mCeilingCaches, std::move(slab));
+}
+
+/// Takes the first of the ceilings out of the list, with all that touch it directly or by way of others.
+Group takeFirstGroup(Group& ceilings)
+{
+    Group group{ceilings.front()};
+    ceilings.removeAt(0);
+    for (std::size_t next = 0; next < group.size(); ++next) {
+        const auto apart = [&](CsDbCacheDataEntity* other) {
+            return !bodies::meet(group[next]->bodyWorking(), other->bodyWorking());
+        };
+        const auto touching = std::stable_partition(ceilings.begin(), ceilings.end(), apart);
+        group.insert(group.end(), touching, ceilings.end());
+        ceilings.erase(touching, ceilings.end());
+    }
+    return group;
+}
+
+Group roofsOf(Group group)
+{
+    group.removeIf([](const auto* ceiling) { return !isRoof(ceiling->mId); });
+    return group;
+}
+
+Group slabsOf(Group group)
+{
+    group.removeIf([](const auto* ceiling) { return isRoof(ceiling->mId); });
+    return group;
+}
+
+/// What a slab has above a roof covers nothing.
+void trimSlabsAtRoofs(const Group& group)
+{
+    for (auto* roof : roofsOf(group))
+        for (auto* slab : slabsOf(group))
+            bodies::subtract(slab->bodyOriginal(), sweptUp(*roof));
+}
+
+bool coversRoom(CsDbCacheDataRoom& room, const Group& group)
+{
+    constexpr double kPercentTolerance = 1e-6;
+    VyrGeProfile shadow;
+    for (auto* ceiling : group)
+        shadow = shadow.isEmpty() ? ceiling->profileProjection()
+                                  : shadow.unite(ceiling->profileProjection()).value_or(shadow);
+    const auto covered = room.profileOriginal().intersect(shadow);
+    const double percentage = covered ? covered->area() * 100 / room.profileOriginal().area() : 0;
+    return percentage > workingStyle().mTopCeilingFactor - kPercentTolerance;
+}
+
+/// Empty for a room that nothing covers well enough.
+Group lowestCoveringGroup(CsDbCacheDataRoom& room)
+{
+    Group ceilings;
+    for (auto& [id, ceiling] : room.mCeilingCaches)
+        ceilings.push_back(&ceiling);
+    std::ranges::stable_sort(ceilings, {}, elevationOf);
+
+    while (!ceilings.empty()) {
+        const Group group = takeFirstGroup(ceilings);
+        trimSlabsAtRoofs(group);
+        if (coversRoom(room, group))
+            return group;
+    }
+    return {};
+}
+
+/// The roofs close the room unless the slabs cover enough of it by themselves.
+void chooseTopCeiling(CsDbCacheDataRoom& room, const Group& top)
+{
+    const Group roofs = roofsOf(top);
+    const Group slabs = slabsOf(top);
+    const bool underRoof = !roofs.empty() && (slabs.empty() || !coversRoom(room, slabs));
+    const Group& closing = underRoof ? roofs : slabs;
+    if (closing.empty())
+        return;
+    room.mTopCeilingId = (*std::ranges::max_element(closing, {}, elevationOf))->mId;
+    if (underRoof)
+        for (const auto* roof : roofs)
+            room.mTopRoofIds.push_back(roof->mId);
+}
+
+void dropStoreysAbove(CsDbCacheDataRoom& room, const Group& top)
+{
+    Box3 extents;
+    for (auto* ceiling : top)
+        extents.add(reachOf(*ceiling));
+    if (extents.isEmpty())
+        return;
+    for (auto entry = room.mCeilingCaches.begin(); entry != room.mCeilingCaches.end();)
+        entry = reachOf(entry->second).min.z > extents.max.z + Tessor::gEpsAbs ? room.mCeilingCaches.erase(entry)
+                                                                               : std::next(entry);
+}
+
+/// Roofs and the slabs that close the room shut off all above them. Any other slab is a gallery, with air on top.
+void keepExtrusionsOf(CsDbCacheDataRoom& room, const Group& top)
+{
+    for (auto& [id, ceiling] : room.mCeilingCaches) {
+        ceiling.mBodyOriginal.reset();
+        if (isRoof(id) || (!isRoof(room.mTopCeilingId) && top.contains(&ceiling)))
+            ceiling.mBodyExtruded = sweptUp(ceiling);
+    }
+}
+
+bool isColumn(const VyrDbObjectId& id)
+{
+    const auto member = openForRead<VyrDbStructuralMember>(id);
+    return member && member->memberKind() == VyrDbStructuralMember::Kind::column;
+}
+
+/// The first ceiling that the beam touches measures its sides. False when it touches none.
+bool mergeIntoCeilings(CsDbCacheDataRoom& room, CsDbCacheDataEntity& beam)
+{
+    bool merged = false;
+    for (auto& [id, ceiling] : room.mCeilingCaches) {
+        if (isMember(id) || !bodies::meet(ceiling.bodyWorking(), beam.bodyWorking()))
+            continue;
+        auto& piece = mergeInto(ceiling, beam.mId);
+        piece.mCacheId = beam.mCacheId;
+        piece.mCutFromRoom = !std::exchange(merged, true);
+    }
+    return merged;
+}
+
+void mergeMembers(CsDbCacheDataRoom& room, const Candidates& members)
+{
+    const Box3 region = roomRegion(room);
+    for (auto& member : members.near(room, region)) {
+        // One that merely touches, as a beam flush in the floor or in a wall does, is no part of the ceiling.
+        const bool hangsInRoom = !isColumn(member.mId) && member.bodyWorking().interval().min.z <= region.max.z &&
+                                 bodies::overlap(room.bodyClosedShellOriginal(), member.bodyWorking());
+        if (hangsInRoom && !mergeIntoCeilings(room, member))
+            accept(room.mCeilingCaches, std::move(member));
+    }
+}
+
+} // namespace
+
+void findCeilings(CsDbCacheDataRoom& room, const Candidates& slabsAndRoofs, const Candidates& members)
+{
+    acceptSlabsAbove(room, slabsAndRoofs);
+    const Group top = lowestCoveringGroup(room);
+    chooseTopCeiling(room, top);
+    dropStoreysAbove(room, top);
+    keepExtrusionsOf(room, top);
+    addHoles(room, room.mCeilingCaches);
+    mergeMembers(room, members);
+    collectEntityModifiers(room, room.mCeilingCaches);
+    applySubAreas(room.mCeilingCaches);
+}
+
+std::optional<double> ceilingHeight(CsDbCacheDataRoom& room)
+{
+    if (!room.mCeilingCaches.contains(room.mTopCeilingId))
+        return std::nullopt;
+    // The roof with the highest eave may be a mere dormer, so all of them have a say.
+    double height = -kInfinity;
+    for (auto& [id, ceiling] : room.mCeilingCaches)
+        if (id == room.mTopCeilingId || room.mTopRoofIds.contains(id))
+            height = std::max(height, VyrDbRbkGeometryManager::getHighestElevationOnLowerFaces(ceiling.bodyWorking()));
+    return height;
+}
+
+Box3 roomRegion(CsDbCacheDataRoom& room)
+{
+    Box3 region = room.bodyClosedShellOriginal().interval();
+    region.max.z = std::min(region.max.z, ceilingHeight(room).value_or(kInfinity));
+    return region;
+}
+
+double riseAboveFloorBand(CsDbCacheDataEntity& slab)
+{
+    return slab.bodyOriginalClean().interval().max.z -
+           VyrDbRbkCalculationManager::instance().getFloorCeilingDetectionHeightLimit();
+}
+
+bool isRoof(const VyrDbObjectId& id)
+{
+    return id.objectClass() == VyrDbRoofSlab::desc() || id.objectClass() == VyrDbRoof::desc();
+}
+
+bool isMember(const VyrDbObjectId& id)
+{
+    return id.isKindOf(VyrDbStructuralMember::desc());
+}
+
+} // namespace detection

@@ -1,0 +1,209 @@
+#include "calculation/body_operations.hpp"
+#include "calculation/caches/element_shape.hpp"
+#include "calculation/calculation_manager.hpp"
+#include "calculation/detection/phases.hpp"
+#include "calculation/detection/working_profile.hpp"
+
+#include <algorithm>
+
+namespace detection {
+namespace {
+
+/// A room without a top ceiling is as high as its highest wall.
+double heightOf(CsDbCacheDataRoom& room)
+{
+    double highestWall = 0;
+    for (auto& [id, wall] : room.mWallCaches)
+        highestWall = std::max(highestWall, wall.bodyWorking().interval().max.z);
+    return std::clamp(ceilingHeight(room).value_or(highestWall), 0.0,
+                      VyrDbRbkCalculationManager::instance().getCeilingDetectionTopHeightLimit());
+}
+
+/// The wall element that a ring runs around all the way; null when there is none.
+CsDbCacheDataEntity* soleElementOf(CsDbCacheDataRoom& room, const VyrGeRing& ring)
+{
+    const auto wall = room.mWallCaches.find(room.elementAlong(ring.segments().front()));
+    const auto runsAlongWall = [&](const VyrGeSegment& edge) { return room.elementAlong(edge) == wall->first; };
+    return wall != room.mWallCaches.end() && std::ranges::all_of(ring.segments(), runsAlongWall) ? &wall->second
+                                                                                                 : nullptr;
+}
+
+/// The air follows a free-standing element's body, which need not be a prism of the room's height.
+Tessor::Body shellAroundColumns(CsDbCacheDataRoom& room, double height)
+{
+    Tessor::Body shell = room.mProfileWorking.extrude(kZAxis * height);
+    const auto& rings = room.mProfileWorking.rings();
+    for (std::size_t index = rings.size(); index-- > 1;) {
+        if (auto* column = soleElementOf(room, rings[index])) {
+            bodies::unite(shell, cleanShadowOf(*column).extrude(kZAxis * height));
+            bodies::subtract(shell, column->bodyWorking());
+        }
+    }
+    return shell;
+}
+
+/// Four times what one of the arc's facets falls short of it.
+double getArcFacetDeviation(const KxGeCurve2d& arc)
+{
+    return 4 * arc.radius() * (1 - std::cos(arc.sweep() / facetCount(arc) / 2));
+}
+
+/// The facets of an arc never quite match those of the curved wall along it. So the shell is made to reach into such
+/// walls, and then loses their bodies. Nothing for a room without any.
+std::optional<Tessor::Body> shellAgainstCurvedWalls(CsDbCacheDataRoom& room, double height)
+{
+    CsArray<VyrDbObjectId> curved;
+    VyrGeProfile faceted;
+    for (const auto& ring : room.mProfileWorking.rings()) {
+        std::vector<double> deviations;
+        for (const auto& edge : ring.segments()) {
+            const VyrDbObjectId id = edge.isArc() ? room.elementAlong(edge) : VyrDbObjectId::kNull;
+            deviations.push_back(id.isNull() ? 0 : getArcFacetDeviation(edge));
+            if (!id.isNull())
+                curved.appendUnique(id);
+        }
+        faceted.appendRing(ring.facetArcs(deviations));
+    }
+    if (curved.empty())
+        return std::nullopt;
+
+    Tessor::Body shell = faceted.extrude(kZAxis * height);
+    for (auto& [id, wall] : room.mWallCaches) {
+        if (curved.contains(id))
+            bodies::subtract(shell, wall.bodyWorking());
+        for (auto& piece : wall.mSubAreas)
+            if (piece.mCutFromRoom && piece.mId != id && curved.contains(piece.mId))
+                bodies::subtract(shell, piece.bodyWorking());
+    }
+    return shell;
+}
+
+/// The piece is named after the wall element that fills it, or after its host where several do.
+void addPiece(CsDbCacheDataRoom& room, CsDbCacheDataEntity& host, const Tessor::Body& lump)
+{
+    auto& piece = host.createEntitySubAreaCache();
+    piece.mIsAddedPiece = true;
+    piece.mSubAreaType = eSubAreaMerged;
+    piece.mBodyWorking = lump;
+    bodies::subtract(piece.bodyWorking(), host.bodyWorking());
+    for (auto& [id, wall] : room.mWallCaches)
+        if (bodies::overlap(piece.bodyWorking(), wall.bodyWorking()))
+            piece.mId = piece.mId.isNull() ? id : host.mId;
+}
+
+/// Floors and ceilings are measured across the holes of the outline, and what stands in those is deducted by name.
+void addPiecesInHoles(CsDbCacheDataRoom& room, double height)
+{
+    if (room.mProfileWorking.rings().size() < 2)
+        return;
+    const Tessor::Body gaps = CsDbGeoFace3dManager::instance().safeBodyBoolOperationResult(
+        VyrGeProfile(room.mProfileWorking.rings().front()).extrude(kZAxis * height), room.bodyClosedShellWorking(),
+        Tessor::BoolOperType::subtract);
+    for (const auto& lump : gaps.decomposeIntoLumps())
+        for (auto* hosts : {&room.mFloorCaches, &room.mCeilingCaches})
+            for (auto& [id, host] : *hosts)
+                if (bodies::meet(lump, host.bodyWorking()))
+                    addPiece(room, host, lump);
+}
+
+/// The room reaches into the niches that are part of the elements' working bodies, and loses the pieces that stand out
+/// from floors and ceilings.
+void updateRoomClosedShells(CsDbCacheDataRoom& room, EntityCacheMap& elements)
+{
+    for (auto& [id, element] : elements) {
+        for (const auto& modifier : element.shape().appliedModifiers().mSubtractive) {
+            const Tessor::Body niche = modifier.mBody.transformed(element.placement());
+            if (bodies::meet(room.bodyClosedShellWorking(), niche))
+                bodies::unite(room.bodyClosedShellWorking(), niche);
+        }
+        if (&elements != &room.mWallCaches)
+            for (auto& piece : element.mSubAreas)
+                if (piece.mCutFromRoom)
+                    bodies::subtract(room.bodyClosedShellOriginal(), piece.bodyWorking());
+    }
+}
+
+/// An element without a body stays: it may still be measured along the outline.
+void dropUntouched(CsDbCacheDataRoom& room, EntityCacheMap& elements)
+{
+    for (auto entry = elements.begin(); entry != elements.end();) {
+        const Tessor::Body& body = entry->second.bodyWorking();
+        const bool stays = body.isEmpty() || bodies::meet(room.bodyClosedShellWorking(), body);
+        entry = stays ? std::next(entry) : elements.erase(entry);
+    }
+}
+
+void cutWallsAt(CsDbCacheDataRoom& room, double height)
+{
+    for (auto& [id, wall] : room.mWallCaches) {
+        bodies::cutAt(wall.bodyWorking(), height);
+        for (auto& subArea : wall.mSubAreas)
+            if (subArea.mIsMergedPiece || subArea.mCutFromRoom || subArea.mIsInsideHost)
+                bodies::cutAt(subArea.bodyWorking(), height);
+    }
+}
+
+bool isMeasuredByItself(const CsDbCacheDataRoom::Modifier& modifier)
+{
+    const auto& faceManager = CsDbGeoFace3dManager::instance();
+    switch (modifier.type) {
+    case eSubAreaMerged: return true;
+    case eSubAreaModifierOther: return faceManager.interferenceFlag();
+    case eSubAreaModifierSelf: return faceManager.bodyModifierFlag();
+    default: return false;
+    }
+}
+
+void subtractModifiers(CsDbCacheDataRoom& room)
+{
+    for (const auto& modifier : room.mModifiers)
+        bodies::subtract(isMeasuredByItself(modifier) ? room.bodyClosedShellOriginal() : room.bodyClosedShellWorking(),
+                         modifier.body);
+}
+
+void subtractFloorsAndCeilings(CsDbCacheDataRoom& room)
+{
+    for (const auto& [id, floor] : room.mFloorCaches)
+        bodies::subtract(room.bodyClosedShellWorking(), floor.mBodyExtruded);
+    for (auto& [id, ceiling] : room.mCeilingCaches) {
+        const bool hasAirAbove = ceiling.mBodyExtruded.isEmpty();
+        bodies::subtract(room.bodyClosedShellWorking(), hasAirAbove ? ceiling.bodyWorking() : ceiling.mBodyExtruded);
+        bodies::subtract(room.bodyClosedShellOriginal(), ceiling.mBodyExtruded);
+    }
+}
+
+/// A beam, a column or a plinth may run on into the next room or storey; what it covers there is not this room's loss.
+void keepMergedPiecesWithinRoom(CsDbCacheDataRoom& room)
+{
+    for (auto* hosts : {&room.mWallCaches, &room.mFloorCaches, &room.mCeilingCaches})
+        for (auto& [id, host] : *hosts)
+            for (auto& piece : host.mSubAreas)
+                if (piece.mIsMergedPiece)
+                    bodies::intersect(piece.bodyWorking(), room.bodyClosedShellWorking());
+}
+
+} // namespace
+
+void buildShells(CsDbCacheDataRoom& room)
+{
+    room.mProfileWorking = deriveWorkingProfile(room);
+    const double height = heightOf(room);
+    const Tessor::Body shell = shellAroundColumns(room, height);
+    room.mBodyClosedShellOriginal = shell;
+    room.mBodyClosedShellWorking = shellAgainstCurvedWalls(room, height).value_or(shell);
+    addPiecesInHoles(room, height);
+
+    updateRoomClosedShells(room, room.mWallCaches);
+    dropUntouched(room, room.mWallCaches);
+    updateRoomClosedShells(room, room.mFloorCaches);
+    updateRoomClosedShells(room, room.mCeilingCaches);
+    cutWallsAt(room, height);
+
+    subtractModifiers(room);
+    subtractFloorsAndCeilings(room);
+    dropUntouched(room, room.mFloorCaches);
+    dropUntouched(room, room.mCeilingCaches);
+    keepMergedPiecesWithinRoom(room);
+}
+
+} // namespace detection

@@ -1,0 +1,52 @@
+#pragma once
+
+/// The phases of detection for one room, and the steps that they share. All geometry is in the room's coordinates.
+
+#include "calculation/detection/candidates.hpp"
+
+#include <optional>
+
+class VyrDbSpace;
+
+namespace detection {
+
+// For a room whose bounding elements are searched for. Each phase builds on the ones before it.
+void findCeilings(CsDbCacheDataRoom& room, const Candidates& slabsAndRoofs, const Candidates& members);
+void findFloors(CsDbCacheDataRoom& room, const Candidates& slabs);
+void findWalls(CsDbCacheDataRoom& room, const Candidates& walls);
+void buildShells(CsDbCacheDataRoom& room);
+
+// For a free-form space, whose surfaces name them.
+void takeNamedCeilings(CsDbCacheDataRoom& room, const VyrDbSpace& space);
+void takeNamedFloors(CsDbCacheDataRoom& room, const VyrDbSpace& space);
+void takeNamedWalls(CsDbCacheDataRoom& room, const VyrDbSpace& space);
+
+/// Enters the elements that the edges of the outline name, and merges stub walls and columns into their neighbours.
+void takeOutlineWalls(CsDbCacheDataRoom& room);
+
+/// How high the room's top ceiling lets it reach; nothing for a room without one.
+std::optional<double> ceilingHeight(CsDbCacheDataRoom& room);
+/// The box around the room's outline, from its base up to its top ceiling. What lies outside cannot touch the room.
+Box3 roomRegion(CsDbCacheDataRoom& room);
+
+/// How far a slab's top lies above the highest level at which it would still be the room's floor.
+double riseAboveFloorBand(CsDbCacheDataEntity& slab);
+/// By how much a height must pass a limit to count as beyond it.
+inline constexpr double kHeightTolerance = 1e-6;
+
+bool isRoof(const VyrDbObjectId& id);
+bool isMember(const VyrDbObjectId& id);
+
+/// Makes a sub area of each hole of the slab-like elements that lies near the room.
+void addHoles(CsDbCacheDataRoom& room, EntityCacheMap& elements);
+/// Makes a sub area of the wall from what an insert takes out of it, a body in the wall's own coordinates.
+CsDbCacheDataEntity& addOpening(CsDbCacheDataEntity& wall, const VyrDbObjectId& insertId, const Tessor::Body& body);
+/// Makes a sub area of the host from a neighbour that stands on it.
+CsDbCacheDataEntity& mergeInto(CsDbCacheDataEntity& host, const VyrDbObjectId& neighbourId);
+/// Gives the room the bodies that the elements' modifiers add, and the elements a sub area for each modifier that
+/// reaches the room and is measured by itself.
+void collectEntityModifiers(CsDbCacheDataRoom& room, EntityCacheMap& elements);
+/// Takes the overlaps out of the elements, and fits each sub area to its host, so that nothing is measured twice.
+void applySubAreas(EntityCacheMap& elements);
+
+} // namespace detection

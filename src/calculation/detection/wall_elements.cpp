@@ -1,0 +1,147 @@
+#include "calculation/body_operations.hpp"
+#include "calculation/caches/element_shape.hpp"
+#include "calculation/current_calculation.hpp"
+#include "calculation/detection/phases.hpp"
+#include "family/elements/inserts.hpp"
+
+namespace detection {
+namespace {
+
+/// A second look with the shell cut down to the wall's own height spares the modeller the towering one.
+bool touchesShell(const Tessor::Body& shell, const Tessor::Body& wall)
+{
+    if (!shell.interval().overlaps(wall.interval(), Tessor::gEpsAbs))
+        return false;
+    if (bodies::meet(shell, wall))
+        return true;
+    Tessor::Body lowered = shell;
+    bodies::cutAt(lowered, wall.interval().max.z);
+    return bodies::meet(lowered, wall);
+}
+
+void acceptTouchingWalls(CsDbCacheDataRoom& room, const Candidates& walls, const Box3& region)
+{
+    for (auto& wall : walls.near(room, region))
+        if (!room.mWallCaches.contains(wall.mId) && !room.mMergedElementIds.contains(wall.mId) &&
+            VyrDbObjectRef(wall.mId).boundsSpaces() && touchesShell(room.bodyClosedShellOriginal(), wall.bodyWorking()))
+            accept(room.mWallCaches, std::move(wall));
+}
+
+/// An opening matters to a room up to twice its depth away: that is where the room on its inner side is looked for.
+void addOpenings(CsDbCacheDataRoom& room, const Box3& region)
+{
+    for (auto& [id, wall] : room.mWallCaches) {
+        const KxGeMatrix3d placement = wall.placement();
+        for (const auto& opening : wall.shape().openings())
+            if (opening.body.interval().transformed(placement).overlaps(region, 2 * opening.depth) &&
+                !isFilteredOut(opening.id))
+                addOpening(wall, opening.id, opening.body).mIsInsideHost = true;
+        // A door that bounds a room by itself closes it over its whole width.
+        if (id.isKindOf(VyrDbDoorBase::desc()))
+            wall.mBodyWorking = wall.bodyOriginal();
+    }
+}
+
+void addMergedElementsAsModifiers(CsDbCacheDataRoom& room)
+{
+    for (const auto& id : room.mMergedElementIds)
+        room.mModifiers.push_back({eSubAreaMerged, CsDbCacheDataEntity(id, room.ecsMatInv()).bodyOriginal()});
+}
+
+void dropCeilingsThatAreWalls(CsDbCacheDataRoom& room)
+{
+    for (const auto& [id, wall] : room.mWallCaches) {
+        room.mCeilingCaches.erase(id);
+        for (const auto& piece : wall.mSubAreas)
+            if (isMember(piece.mId))
+                room.mCeilingCaches.erase(piece.mId);
+    }
+}
+
+void cutStubWallsAtFloors(CsDbCacheDataRoom& room)
+{
+    for (const auto& [floorId, floor] : room.mFloorCaches) {
+        for (auto& [id, wall] : room.mWallCaches) {
+            if (wall.mIsMergedPiece) {
+                bodies::subtract(wall.bodyWorking(), floor.mBodyExtruded);
+                continue;
+            }
+            for (auto& piece : wall.mSubAreas)
+                if (room.mWallCaches.contains(piece.mId))
+                    bodies::subtract(piece.bodyWorking(), floor.mBodyExtruded);
+        }
+    }
+}
+
+/// Gives each host that the piece meets a sub area for it, by which the host deducts what the piece covers.
+template <class Adjust>
+void share(CsDbCacheDataEntity& piece, EntityCacheMap& hosts, Adjust adjust)
+{
+    for (auto& [id, host] : hosts) {
+        if (!bodies::meet(host.bodyWorking(), piece.bodyWorking()))
+            continue;
+        auto& shared = host.mSubAreas.emplace_back(piece);
+        shared.mBodyWorking = piece.bodyWorking();
+        bodies::subtract(shared.bodyWorking(), host.bodyWorking());
+        adjust(shared);
+    }
+}
+
+/// The piece's own faces are measured once, with the element that it came from.
+void handOver(CsDbCacheDataEntity& piece, EntityCacheMap& hosts)
+{
+    if (!isFilteredOut(piece.mId))
+        share(piece, hosts, [](CsDbCacheDataEntity& shared) { shared.mCutFromRoom = false; });
+}
+
+void handFreeBeamsToWalls(CsDbCacheDataRoom& room)
+{
+    for (auto& [id, ceiling] : room.mCeilingCaches)
+        if (isMember(id))
+            share(ceiling, room.mWallCaches, [](CsDbCacheDataEntity& shared) {
+                shared.mIsAddedPiece = true;
+                shared.mSubAreaType = eSubAreaMerged;
+            });
+}
+
+void handWallPiecesToFloorsAndCeilings(CsDbCacheDataRoom& room)
+{
+    for (auto& [id, wall] : room.mWallCaches) {
+        for (auto& piece : wall.mSubAreas) {
+            if (piece.mCutFromRoom || (piece.mIsMergedPiece && room.mWallCaches.contains(piece.mId))) {
+                handOver(piece, room.mFloorCaches);
+                handOver(piece, room.mCeilingCaches);
+            }
+        }
+    }
+}
+
+void handPiecesToWalls(CsDbCacheDataRoom& room, EntityCacheMap& elements)
+{
+    for (auto& [id, element] : elements)
+        for (auto& piece : element.mSubAreas)
+            if (piece.mCutFromRoom)
+                handOver(piece, room.mWallCaches);
+}
+
+} // namespace
+
+void findWalls(CsDbCacheDataRoom& room, const Candidates& walls)
+{
+    const Box3 region = roomRegion(room);
+    takeOutlineWalls(room);
+    acceptTouchingWalls(room, walls, region);
+    addOpenings(room, region);
+    collectEntityModifiers(room, room.mWallCaches);
+    applySubAreas(room.mWallCaches);
+    addMergedElementsAsModifiers(room);
+
+    dropCeilingsThatAreWalls(room);
+    cutStubWallsAtFloors(room);
+    handFreeBeamsToWalls(room);
+    handWallPiecesToFloorsAndCeilings(room);
+    handPiecesToWalls(room, room.mFloorCaches);
+    handPiecesToWalls(room, room.mCeilingCaches);
+}
+
+} // namespace detection

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "calculation/caches/room_cache.hpp"
+
+namespace detection {
+
+/// The outline that the room has between its walls: less what they cover of the space's own, and running straight past
+/// the stub walls, columns and modifiers that are measured with them. Takes the walls out of the room's modifiers.
+VyrGeProfile deriveWorkingProfile(CsDbCacheDataRoom& room);
+
+/// The element's clean body seen from below.
+VyrGeProfile cleanShadowOf(CsDbCacheDataEntity& element);
+
+/// The elements that the edges of a ring name, each once.
+CsArray<VyrDbObjectId> elementsNamedBy(const CsDbCacheDataRoom& room, const VyrGeRing& ring);
+
+} // namespace detection

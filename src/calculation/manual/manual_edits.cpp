@@ -1,0 +1,225 @@
+#include "calculation/manual/manual_edits.hpp"
+
+#include "calculation/calculation_manager.hpp"
+#include "calculation/pieces.hpp"
+#include "framework/room_book_utils.hpp"
+#include "framework/texts.hpp"
+#include "geometry/geometry_manager.hpp"
+#include "model/results/side_sub_face.hpp"
+#include "tags/tag_manager.hpp"
+
+namespace {
+
+constexpr TextId kFaceOfObject{2050};
+constexpr TextId kNumericalEntry{2053};
+constexpr auto kManual = eCalculationType::manual;
+
+using Sides = CsArray<VyrGeoFaces>;
+
+Sides sidesOf(const VyrDbObjectId& objectId)
+{
+    Sides sides = VyrDbRbkGeometryManager::instance().getEntityTouchingProfiles(objectId, true, false);
+    sides.removeIf([](const VyrGeoFaces& side) { return side.empty(); });
+    return sides;
+}
+
+Piece pickedPiece(const PieceSource& source, VyrGeoFaces faces)
+{
+    Piece piece = makePiece(source, eLevelType::member, eOperator::add, std::move(faces));
+    piece->mCalculationType = kManual;
+    piece->calculateFromMembers();
+    VyrDbRbkIDtagManager::instance().getQuantityIDNew(piece.get());
+    return piece;
+}
+
+VyrRbkFaceData& appendPickedFace(VyrRbkSurfaceData& surface, const PieceSource& source, VyrGeoFaces faces,
+                                 const VyrRbkRoomQuantityData& room)
+{
+    Piece piece = pickedPiece(source, std::move(faces));
+    assignMaterials(*piece, room);
+    VyrRbkFaceData& face = surface.mFaces.emplace_back(faceAround(std::move(piece)));
+    face.totalize(true);
+    face.formatDescription(surface.mClassToIndexMap);
+    return face;
+}
+
+/// The name counts as the user's own, so that no recalculation replaces it.
+void giveLastingName(VyrRbkSubFaceData& piece, const VyrDbObjectId& namedAfter, ClassToIndexMap& numbers,
+                     const VyrRmCString& suffix)
+{
+    VyrDbRbkUtils::formatDesc(numbers.next(namedAfter), namedAfter, suffix, piece.mName);
+    piece.setIsModified(VyrRbkSubFaceData::eSubSurfaceName);
+}
+
+void copyExtents(const VyrRbkSubFaceData& from, VyrRbkSubFaceData& to)
+{
+    if (auto* side = dynamic_cast<VyrRbkSubFaceSideData*>(&to)) {
+        const auto& source = dynamic_cast<const VyrRbkSubFaceSideData&>(from);
+        side->mLength = source.mLength;
+        side->mHeight = source.mHeight;
+    } else if (auto* plan = dynamic_cast<VyrRbkSubFacePlanData*>(&to)) {
+        const auto& source = dynamic_cast<const VyrRbkSubFacePlanData&>(from);
+        plan->mWidth = source.mWidth;
+        plan->mDepth = source.mDepth;
+        plan->mDiameter = source.mDiameter;
+    }
+}
+
+void appendPickedMember(VyrRbkSubFaceGroupData& group, const PieceSource& source, VyrGeoFaces faces)
+{
+    Piece piece = pickedPiece(source, std::move(faces));
+    const bool isFace = VyrDbRbkUtils::isFaceGeneratingEntity(source.objectId, piece->mTouchingFaces);
+    giveLastingName(*piece, source.objectId, group.mClassToIndexMap, isFace ? text(kFaceOfObject) : VyrRmCString());
+    if (group.mMembers.empty())
+        copyExtents(*piece, *group.mTotal);
+    group.mMembers.emplace_back(std::move(piece));
+}
+
+/// Of an object's parallel sides that the piece might be, it is the one whose plane is nearest.
+const VyrGeoFaces* successorOf(const VyrGeoFaces& faces, const Sides& sides)
+{
+    const auto distanceTo = [&](const VyrGeoFaces& side) {
+        return std::abs(side.front().mPlane.signedDistanceTo(faces.front().mPlane.origin()));
+    };
+    const VyrGeoFaces* nearest = nullptr;
+    for (const VyrGeoFaces& side : sides)
+        if (CsDbGeoFace3dManager::instance().areProfilesTouching(faces, side) &&
+            (!nearest || distanceTo(side) < distanceTo(*nearest)))
+            nearest = &side;
+    return nearest;
+}
+
+/// A piece that matches no side of its object as it now is keeps the faces that it has.
+void measureAgain(VyrRbkSubFaceData& piece)
+{
+    const Sides sides = sidesOf(piece.mObjectId);
+    if (const VyrGeoFaces* side = successorOf(piece.mTouchingFaces, sides))
+        piece.mTouchingFaces = *side;
+    piece.calculateFromMembers();
+}
+
+} // namespace
+
+template <eSurfaceType kType>
+ErrorStatus RbkManualEdits<kType>::addManualSelectedObjectForRoom(const VyrDbObjectId& objectId,
+                                                                  VyrRbkRoomQuantityData& room)
+{
+    Sides sides = sidesOf(objectId);
+    VyrRbkSurfaceData* surface = room.getSurfaceDataFor(objectId, kType, kManual, false, true);
+    if (!surface)
+        return ErrorStatus::missingInput;
+    for (VyrGeoFaces& side : sides)
+        appendPickedFace(*surface, {kType, room.mSpaceId, objectId}, std::move(side), room)
+            .mTotal->setIsModified(VyrRbkSubFaceData::eSubSurfaceName);
+    surface->totalize(true);
+    return ErrorStatus::ok;
+}
+
+template <eSurfaceType kType>
+ErrorStatus RbkManualEdits<kType>::addManualSelectedFaceForRoom(const VyrDbObjectId& objectId, const VyrGeoFaces& faces,
+                                                                VyrRbkSurfaceData& surface)
+{
+    if (!surface.mTotal)
+        return ErrorStatus::missingInput;
+    const VyrDbObjectId roomId = surface.mTotal->mRoomId;
+    appendPickedFace(surface, {kType, roomId, objectId}, faces,
+                     VyrDbRbkCalculationManager::instance().getWorkingRoomQuantityDataFor(roomId));
+    surface.totalize(true);
+    return ErrorStatus::ok;
+}
+
+template <eSurfaceType kType>
+ErrorStatus RbkManualEdits<kType>::addManualSelectedObjectForFace(const VyrDbObjectId& objectId, VyrRbkFaceData& face)
+{
+    VyrRbkSubFaceGroupData* group = face.getSubFaceGroupDataFor(objectId, kManual, false);
+    if (!group || !group->mTotal)
+        return ErrorStatus::missingInput;
+    for (VyrGeoFaces& side : sidesOf(objectId))
+        appendPickedMember(*group, {kType, face.mTotal->mRoomId, objectId}, std::move(side));
+    group->totalize(true);
+    return ErrorStatus::ok;
+}
+
+template <eSurfaceType kType>
+ErrorStatus RbkManualEdits<kType>::addManualSelectedFaceForFace(const VyrDbObjectId& objectId, const VyrGeoFaces& faces,
+                                                                VyrRbkSubFaceGroupData& group)
+{
+    if (!group.mTotal)
+        return ErrorStatus::missingInput;
+    appendPickedMember(group, {kType, group.mTotal->mRoomId, objectId}, faces);
+    group.totalize(true);
+    return ErrorStatus::ok;
+}
+
+template <eSurfaceType kType>
+ErrorStatus RbkManualEdits<kType>::addNumericalFace(VyrRbkFaceData& face)
+{
+    const VyrRbkSubFaceData* main = face.getMainSubFace();
+    if (!main || !face.mTotal)
+        return ErrorStatus::missingInput;
+
+    Piece entry = makePiece({kType, face.mTotal->mRoomId, main->mObjectId}, eLevelType::groupTotal, eOperator::subtract,
+                            main->mTouchingFaces);
+    entry->mCalculationType = eCalculationType::numerical;
+    VyrDbRbkIDtagManager::instance().getQuantityIDNew(entry.get());
+    giveLastingName(*entry, VyrDbObjectId::kNull, face.mClassToIndexMap, text(kNumericalEntry));
+    face.mGroups.push_back(groupWithTotal(std::move(entry)));
+    return ErrorStatus::ok;
+}
+
+template <eSurfaceType kType>
+ErrorStatus RbkManualEdits<kType>::updateManualSelectedObjectForRoom(VyrRbkSurfaceData& stored,
+                                                                     VyrRbkRoomQuantityData& room)
+{
+    VyrRbkSurfaceData* surface = room.getSurfaceDataFor(stored.mObjectId, kType, kManual, true, true);
+    if (!surface)
+        return ErrorStatus::missingInput;
+    if (surface->mTotal && surface->mTotal->mCalculationType != eCalculationType::computed && stored.mTotal)
+        surface->mTotal->update(*stored.mTotal);
+
+    for (VyrRbkFaceData& storedFace : stored.mFaces) {
+        if (storedFace.mCalculationType == eCalculationType::computed)
+            continue;
+        VyrRbkFaceData& face = surface->mFaces.emplace_back(storedFace);
+        face.mGroups.resize(std::min<std::size_t>(face.mGroups.size(), 1));
+        VyrRbkSubFaceData* main = face.getMainSubFace();
+        if (!main || main->mCalculationType != kManual)
+            continue;
+        measureAgain(*main);
+        if (!main->isModified(VyrRbkSubFaceData::eSubSurfaceMaterials))
+            assignMaterials(*main, room);
+
+        for (std::size_t index = 1; index < storedFace.mGroups.size(); ++index) {
+            VyrRbkSubFaceGroupData& group = storedFace.mGroups[index];
+            if (group.mCalculationType == kManual)
+                updateManualSelectedObjectForFace(group, face);
+            else if (group.mCalculationType == eCalculationType::numerical)
+                face.mGroups.push_back(group);
+        }
+    }
+    surface->totalize(true);
+    return ErrorStatus::ok;
+}
+
+template <eSurfaceType kType>
+ErrorStatus RbkManualEdits<kType>::updateManualSelectedObjectForFace(VyrRbkSubFaceGroupData& stored,
+                                                                     VyrRbkFaceData& face)
+{
+    auto* group = stored.mTotal ? face.getSubFaceGroupDataFor(stored.mTotal->mObjectId, kManual, true) : nullptr;
+    if (!group)
+        return ErrorStatus::missingInput;
+    if (group->mTotal)
+        group->mTotal->update(*stored.mTotal);
+
+    for (const auto& member : stored.mMembers)
+        if (auto& copy = group->mMembers.emplace_back(member); copy->mCalculationType == kManual)
+            measureAgain(*copy);
+    if (group->mTotal && !group->mMembers.empty())
+        copyExtents(*group->mMembers.front(), *group->mTotal);
+    group->totalize(true);
+    return ErrorStatus::ok;
+}
+
+template class RbkManualEdits<eSurfaceType::side>;
+template class RbkManualEdits<eSurfaceType::floor>;
+template class RbkManualEdits<eSurfaceType::ceiling>;

@@ -1,0 +1,67 @@
+#include "calculation/pieces.hpp"
+
+#include "calculation/material_manager.hpp"
+#include "frame/standard_manager.hpp"
+#include "framework/room_book_utils.hpp"
+
+#include <stdexcept>
+
+namespace {
+
+template <class Container>
+Container containerFor(const VyrRbkSubFaceData& piece)
+{
+    Container container;
+    container.mSurfaceType = piece.mSurfaceType;
+    container.mCalculationType = piece.mCalculationType;
+    return container;
+}
+
+} // namespace
+
+Piece makePiece(const PieceSource& source, eLevelType level, eOperator sign, VyrGeoFaces faces)
+{
+    Piece piece = VyrDbRbkStandardManager::instance().createSubFaceData(source.type, level);
+    if (!piece)
+        throw std::runtime_error("the regional standard makes no pieces of this kind");
+    piece->mRoomId = source.roomId;
+    piece->mObjectId = source.objectId;
+    piece->mStyleName = VyrDbRbkUtils::objectToStyleName(source.objectId);
+    piece->mSign = sign;
+    piece->mTouchingFaces = std::move(faces);
+    return piece;
+}
+
+void assignMaterials(VyrRbkSubFaceData& piece, const VyrRbkRoomQuantityData& room)
+{
+    VyrDbRbkMaterialManager::instance().getMaterialsFor(&piece, room);
+}
+
+VyrRbkSubFaceGroupData groupWithMember(Piece member)
+{
+    auto group = containerFor<VyrRbkSubFaceGroupData>(*member);
+    group.mMembers.emplace_back(std::move(member));
+    return group;
+}
+
+VyrRbkSubFaceGroupData groupWithTotal(Piece total)
+{
+    auto group = containerFor<VyrRbkSubFaceGroupData>(*total);
+    group.mTotal = std::move(total);
+    return group;
+}
+
+VyrRbkFaceData faceAround(Piece main)
+{
+    auto face = containerFor<VyrRbkFaceData>(*main);
+    face.mGroups.push_back(groupWithMember(std::move(main)));
+    return face;
+}
+
+VyrRbkSurfaceData emptySurface(const PieceSource& source)
+{
+    VyrRbkSurfaceData surface;
+    surface.mObjectId = source.objectId;
+    surface.mSurfaceType = source.type;
+    return surface;
+}

@@ -1,0 +1,224 @@
+#include "calculation/surfaces/element_surface.hpp"
+
+#include "calculation/body_operations.hpp"
+#include "calculation/current_calculation.hpp"
+
+namespace {
+
+using Contacts = CsArray<VyrGeoFaces>;
+using SubArea = CsDbCacheDataEntity;
+
+/// The surface of one element while it is being put together.
+class ElementSurface {
+public:
+    ElementSurface(const VyrRbkRoomQuantityData& room, CsDbCacheDataEntity& element, const ElementRules& rules)
+        : mRoom(room), mCache(cacheOf(room)), mElement(element), mRules(rules),
+          mSurface(emptySurface({rules.type, room.mSpaceId, element.mId}))
+    {
+    }
+
+    VyrRbkSurfaceData measure() &&
+    {
+        const Contacts contacts = contactsWithRoom();
+        if (contacts.empty())
+            return {};
+        for (const VyrGeoFaces& faces : contacts)
+            addFace(faces);
+        for (SubArea& subArea : mElement.mSubAreas)
+            applySubArea(subArea, contacts);
+        return std::move(mSurface);
+    }
+
+private:
+    Contacts contactsWithRoom();
+    void addFace(VyrGeoFaces faces);
+    void applySubArea(SubArea& subArea, const Contacts& contacts);
+
+    void deductOpening(SubArea& opening, const Contacts& contacts);
+    void addInsideOfNiche(SubArea& niche);
+    void deductCoveredPart(SubArea& piece);
+    void hideCoveredPart(SubArea& piece);
+    void addVisibleSides(SubArea& piece);
+    void deductHiddenPartsBeside(const VyrRbkFaceData* kept, const VyrDbObjectId& pieceId);
+
+    Contacts touching(const Tessor::Body& a, const Tessor::Body& b);
+    Piece pieceOf(const SubArea& source, eLevelType level, eOperator sign, VyrGeoFaces faces) const;
+    VyrRbkSubFaceGroupData additionOf(const SubArea& source, Contacts sides) const;
+    void deduct(Piece deduction);
+
+    const VyrRbkRoomQuantityData& mRoom;
+    CsDbCacheDataRoom& mCache;
+    CsDbCacheDataEntity& mElement;
+    const ElementRules& mRules;
+    VyrRbkSurfaceData mSurface;
+};
+
+Contacts ElementSurface::contactsWithRoom()
+{
+    // The working shell runs straight through a stub wall; only the original one has its sides.
+    Tessor::Body air = mElement.mIsMergedPiece ? mCache.bodyClosedShellOriginal() : mCache.bodyClosedShellWorking();
+    CsBodies covering, inside;
+    for (SubArea& subArea : mElement.mSubAreas) {
+        if (subArea.mIsAddedPiece)
+            bodies::unite(air, subArea.bodyWorking());
+        // A floor or ceiling falls into bays where something runs right across it; the side of a wall stays whole.
+        if (mRules.type == eSurfaceType::side)
+            continue;
+        if (subArea.mIsMergedPiece || subArea.mIsAddedPiece)
+            covering.push_back(subArea.bodyWorking());
+        else if (subArea.mIsInsideHost)
+            inside.push_back(subArea.bodyWorking());
+    }
+    return CsDbGeoFace3dManager::instance().getTouchingProfile(air, mElement.bodyWorking(), covering, inside,
+                                                               mCache.ecsMat(), mRules.context);
+}
+
+void ElementSurface::addFace(VyrGeoFaces faces)
+{
+    Piece main = pieceOf(mElement, eLevelType::member, eOperator::add, std::move(faces));
+    if (mRules.completeMain)
+        mRules.completeMain(*main);
+    main->calculateFromMembers(true);
+    assignMaterials(*main, mRoom);
+    splitOffHoles(mSurface.mFaces.emplace_back(faceAround(std::move(main))));
+}
+
+void ElementSurface::applySubArea(SubArea& subArea, const Contacts& contacts)
+{
+    if (subArea.mIsInsideHost) {
+        deductOpening(subArea, contacts);
+        if (subArea.mSubAreaType == eSubAreaModifierOther || subArea.mSubAreaType == eSubAreaModifierSelf)
+            addInsideOfNiche(subArea);
+    }
+    if (subArea.mIsAddedPiece || (subArea.mIsMergedPiece && !subArea.mCutFromRoom))
+        deductCoveredPart(subArea);
+    if (subArea.mIsMergedPiece && subArea.mCutFromRoom)
+        hideCoveredPart(subArea);
+    if (subArea.mCutFromRoom)
+        addVisibleSides(subArea);
+}
+
+void ElementSurface::deductOpening(SubArea& opening, const Contacts& contacts)
+{
+    for (VyrGeoFaces& faces : CsDbGeoFace3dManager::instance().getTouchingProfile(contacts, opening.bodyWorking())) {
+        Piece deduction = pieceOf(opening, eLevelType::groupTotal, eOperator::subtract, std::move(faces));
+        if (mRules.completeDeduction)
+            mRules.completeDeduction(*deduction, opening);
+        deduct(std::move(deduction));
+    }
+}
+
+void ElementSurface::addInsideOfNiche(SubArea& niche)
+{
+    Tessor::Body hollowed = mElement.bodyWorking();
+    bodies::subtract(hollowed, niche.bodyWorking());
+    mSurface.addPositiveSubFaceGroupToSurfaceWithNegative(additionOf(niche, touching(niche.bodyWorking(), hollowed)));
+}
+
+void ElementSurface::deductCoveredPart(SubArea& piece)
+{
+    for (VyrGeoFaces& faces : touching(piece.bodyWorking(), mElement.bodyWorking()))
+        deduct(pieceOf(piece, eLevelType::groupTotal, eOperator::subtract, std::move(faces)));
+}
+
+void ElementSurface::hideCoveredPart(SubArea& piece)
+{
+    for (VyrGeoFaces& faces : touching(piece.bodyWorking(), mElement.bodyWorking())) {
+        const Piece hidden = pieceOf(piece, eLevelType::member, eOperator::subtract, std::move(faces));
+        hidden->mCalculationType = eCalculationType::hidden;
+        hidden->calculateFromMembers();
+        mSurface.addHiddenSubFaceToSurface(*hidden);
+    }
+}
+
+void ElementSurface::addVisibleSides(SubArea& piece)
+{
+    Contacts sides = touching(mCache.bodyClosedShellOriginal(), piece.bodyWorking());
+    if (sides.empty())
+        return;
+    const auto* face = mSurface.addPositiveSubFaceGroupToSurfaceWithHidden(additionOf(piece, std::move(sides)));
+    if (mRules.type == eSurfaceType::ceiling && piece.mIsMergedPiece)
+        deductHiddenPartsBeside(face, piece.mId);
+}
+
+/// A hidden part belongs with the visible sides of its piece. In any other face it is a plain deduction.
+void ElementSurface::deductHiddenPartsBeside(const VyrRbkFaceData* kept, const VyrDbObjectId& pieceId)
+{
+    for (VyrRbkFaceData& face : mSurface.mFaces) {
+        for (std::size_t index = face.mGroups.front().mMembers.size(); &face != kept && index-- > 1;) {
+            auto& members = face.mGroups.front().mMembers;
+            if (members[index]->mCalculationType != eCalculationType::hidden || members[index]->mObjectId != pieceId)
+                continue;
+            Piece deduction = members[index]->clone();
+            members.removeAt(index);
+            deduction->mLevelType = eLevelType::groupTotal;
+            deduction->mCalculationType = eCalculationType::computed;
+            deduct(std::move(deduction));
+        }
+    }
+}
+
+Contacts ElementSurface::touching(const Tessor::Body& a, const Tessor::Body& b)
+{
+    return CsDbGeoFace3dManager::instance().getTouchingProfile(a, b, {}, {}, mCache.ecsMat());
+}
+
+Piece ElementSurface::pieceOf(const SubArea& source, eLevelType level, eOperator sign, VyrGeoFaces faces) const
+{
+    Piece piece = makePiece({mRules.type, mRoom.mSpaceId, source.mId}, level, sign, std::move(faces));
+    piece->mSubAreaType = source.mSubAreaType;
+    piece->mSourceCacheId = static_cast<int>(source.mCacheId);
+    return piece;
+}
+
+VyrRbkSubFaceGroupData ElementSurface::additionOf(const SubArea& source, Contacts sides) const
+{
+    VyrRbkSubFaceGroupData group;
+    group.mSurfaceType = mRules.type;
+    for (VyrGeoFaces& faces : sides)
+        group.mMembers.emplace_back(pieceOf(source, eLevelType::member, eOperator::add, std::move(faces)))
+            ->calculateFromMembers();
+    return group;
+}
+
+/// One that lies on no face of the surface is none of this room's.
+void ElementSurface::deduct(Piece deduction)
+{
+    deduction->calculateFromMembers();
+    mSurface.addSubtractiveSubFaceGroupToSurface(groupWithTotal(std::move(deduction)));
+}
+
+} // namespace
+
+CsDbTouchingContext facing(const KxGeVector3d& direction)
+{
+    constexpr double kJustPastUpright = kPi / 2 + 1e-6;
+    return {true, -direction, kJustPastUpright};
+}
+
+void measureElement(VyrRbkRoomQuantityData& room, CsDbCacheDataEntity& element, const ElementRules& rules)
+{
+    if (VyrRbkSurfaceData surface = ElementSurface(room, element, rules).measure(); !surface.mFaces.empty())
+        room.getSurfaces(rules.type)->push_back(std::move(surface));
+}
+
+void splitOffHoles(VyrRbkFaceData& face)
+{
+    VyrRbkSubFaceData& main = *face.getMainSubFace();
+    const std::size_t groupsBefore = face.mGroups.size();
+    for (VyrGeoFace3d& part : main.mTouchingFaces) {
+        for (std::size_t index = part.mProfile.rings().size(); index-- > 0;) {
+            if (part.mProfile.rings()[index].area() >= 0)
+                continue;
+            VyrGeRing ring = part.mProfile.removeRingAt(index);
+            ring.reverse();
+            Piece hole = makePiece({main.mSurfaceType, main.mRoomId, main.mObjectId}, eLevelType::groupTotal,
+                                   eOperator::subtract, {{part.mMatrix, part.mPlane, VyrGeProfile(std::move(ring))}});
+            hole->mSubAreaType = eSubAreaFaceHole;
+            hole->calculateFromMembers();
+            face.mGroups.push_back(groupWithTotal(std::move(hole)));
+        }
+    }
+    if (face.mGroups.size() > groupsBefore)
+        main.calculateFromMembers();
+}

@@ -1,0 +1,137 @@
+#include "calculation/surfaces/side_surfaces.hpp"
+
+#include "calculation/body_operations.hpp"
+#include "calculation/current_calculation.hpp"
+#include "calculation/surfaces/element_surface.hpp"
+#include "calculation/surfaces/openings.hpp"
+#include "family/elements/grid_assemblies.hpp"
+#include "family/elements/inserts.hpp"
+#include "model/results/side_sub_face.hpp"
+
+namespace {
+
+/// An open line in the upright plane through each facet of the edge: a length without an area.
+VyrGeoFaces linesAlong(const VyrGeSegment& edge, const KxGeMatrix3d& matrix)
+{
+    VyrGeoFaces lines;
+    const KxGePoint2dArray corners = facetPoints(edge);
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        const KxGePoint3d from = atHeight(corners[i - 1], 0);
+        const KxGePoint3d to = atHeight(corners[i], 0);
+        const KxGePlane plane = KxGePlane(from, (to - from).cross(kZAxis)).centred();
+        VyrGeRing line;
+        line.appendSegment(KxGeCurve2d{plane.coordinatesOf(from), plane.coordinatesOf(to)});
+        lines.push_back({matrix, plane, VyrGeProfile(std::move(line))});
+    }
+    return lines;
+}
+
+/// Something without a body, such as a line that parts two rooms, is listed by the edges that name it.
+void measureAlongOutline(VyrRbkRoomQuantityData& room, const CsDbCacheDataEntity& element)
+{
+    CsDbCacheDataRoom& cache = cacheOf(room);
+    const PieceSource source{eSurfaceType::side, room.mSpaceId, element.mId};
+    VyrRbkSurfaceData surface = emptySurface(source);
+    for (const VyrGeRing& ring : cache.profileOriginal().rings()) {
+        for (const VyrGeSegment& edge : ring.segments()) {
+            if (cache.elementAlong(edge) != element.mId)
+                continue;
+            Piece piece = makePiece(source, eLevelType::member, eOperator::add, linesAlong(edge, cache.ecsMat()));
+            piece->mSourceCacheId = static_cast<int>(element.mCacheId);
+            piece->calculateFromMembers();
+            assignMaterials(*piece, room);
+            surface.mFaces.push_back(faceAround(std::move(piece)));
+        }
+    }
+    if (!surface.mFaces.empty())
+        room.mSideSurfaces.push_back(std::move(surface));
+}
+
+/// A wall of several storeys has rooms with the same outline above one another.
+bool isLevelWith(CsDbCacheDataRoom& room, const Box3& worldBox)
+{
+    const Box3 shell = room.bodyClosedShellWorking().interval();
+    const Box3 box = worldBox.transformed(room.ecsMatInv());
+    return box.min.z < shell.max.z - Tessor::gEpsAbs && box.max.z > shell.min.z + Tessor::gEpsAbs;
+}
+
+} // namespace
+
+ErrorStatus RbkAlgorithmComputeSideSurfaces::init()
+{
+    mRoomsByWall.clear();
+    for (const VyrRbkRoomQuantityData& room : calculatedRooms())
+        for (const auto& [wallId, wall] : cacheOf(room).mWallCaches)
+            mRoomsByWall.emplace(wallId, AdjoiningRoom{room.mSpaceId, room.mRoomQuantityId});
+    return RbkSurfaceAlgorithm::init();
+}
+
+void RbkAlgorithmComputeSideSurfaces::calculateData(VyrRbkRoomQuantityData& room, const VyrDbSpace& /*space*/)
+{
+    for (auto& entry : cacheOf(room).mWallCaches) {
+        CsDbCacheDataEntity& wall = entry.second;
+        const auto describe = [&](VyrRbkSubFaceData& deduction, CsDbCacheDataEntity& opening) {
+            describeOpening(deduction, room, wall, opening);
+        };
+        if (wall.bodyWorking().isEmpty())
+            measureAlongOutline(room, wall);
+        else
+            measureElement(room, wall, {.type = eSurfaceType::side, .completeDeduction = describe});
+    }
+}
+
+void RbkAlgorithmComputeSideSurfaces::describeOpening(VyrRbkSubFaceData& deduction, const VyrRbkRoomQuantityData& room,
+                                                      CsDbCacheDataEntity& wall, CsDbCacheDataEntity& opening)
+{
+    if (!isSubAreaRevealsGenerator(opening.mId))
+        return;
+    auto& side = dynamic_cast<VyrRbkSubFaceSideData&>(deduction);
+    getReveals(cacheOf(room), wall, opening, side.mTouchingFaces.front().mPlane.normal(), side.mRevealFaces);
+    side.mRoomDirection = getRoomDirection(room.mRoomQuantityId, wall.mId, opening);
+}
+
+bool RbkAlgorithmComputeSideSurfaces::isSubAreaRevealsGenerator(const VyrDbObjectId& id)
+{
+    return id.isKindOf(VyrDbWallInsert::desc()) || id.objectClass() == VyrDbWindowAssembly::desc();
+}
+
+ErrorStatus RbkAlgorithmComputeSideSurfaces::getReveals(CsDbCacheDataRoom& room, CsDbCacheDataEntity& wall,
+                                                        CsDbCacheDataEntity& opening, const KxGeVector3d& normal,
+                                                        VyrGeoFaces& reveals)
+{
+    reveals.clear();
+    auto& geometry = VyrDbRbkGeometryManager::instance();
+    const auto [middle, outwards] = geometry.getGeoMiddlePointAndOuterDirection(opening.mId, wall.mId);
+    KxGeVector3d intoWall = room.ecsMatInv() * outwards;
+    if (normal.angleTo(intoWall) > kPi / 2)
+        intoWall = -intoWall;
+    if (intoWall == KxGeVector3d{} || normal.angleTo(intoWall) > kPi / 4)
+        return ErrorStatus::nothingToDo;
+
+    Tessor::Body recess = opening.bodyWorking();
+    if (!bodies::subtract(recess, opening.bodyOriginalClean()))
+        return ErrorStatus::revealsFailed;
+    CsDbGeoFace3dManager::instance().sectionBody(recess, {room.ecsMatInv() * middle, intoWall});
+
+    for (const Tessor::Body& layer : wall.bodyWorkingComponents())
+        reveals.appendAll(geometry.getIntersectionFaces(layer, recess, false, room.ecsMat()));
+    return ErrorStatus::ok;
+}
+
+VyrRmCString RbkAlgorithmComputeSideSurfaces::getRoomDirection(std::uint32_t roomQuantityId,
+                                                               const VyrDbObjectId& wallId,
+                                                               CsDbCacheDataEntity& opening)
+{
+    if (opening.mId.objectClass() == VyrDbOpening::desc())
+        return {};
+
+    const KxGePoint3d point = pointBeforeOpening(opening, wallId);
+    const Box3 worldBox = opening.bodyWorking().interval().transformed(opening.frameToWorld());
+    const auto [first, last] = mRoomsByWall.equal_range(wallId);
+    for (auto adjoining = first; adjoining != last; ++adjoining) {
+        CsDbCacheDataRoom& room = VyrDbRbkCalculationManager::instance().getRoomCache(adjoining->second.spaceId);
+        if (liesWithinOutline(room, point) && isLevelWith(room, worldBox))
+            return std::to_string(adjoining->second.quantityId);
+    }
+    return opening.mId.objectClass() == VyrDbDoor::desc() ? VyrRmCString() : std::to_string(roomQuantityId);
+}
