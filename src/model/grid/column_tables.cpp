@@ -1,6 +1,7 @@
 #include "model/grid/column_tables.hpp"
 
 #include "framework/room_book_utils.hpp"
+#include "model/grid/grid_support.hpp"
 #include "model/grid/sub_face_columns.hpp"
 #include "model/results/floor_sub_face.hpp"
 #include "model/results/furnishing_sub_face.hpp"
@@ -98,14 +99,12 @@ void showText(CsCellData& cell, const SubFaceRow& row)
 
 void showNumber(CsCellData& cell, const SubFaceRow& row)
 {
-    cell.mDataWord = CellBits::kInteger;
-    cell.mInteger = row.node ? row.node->mNumber : 0;
+    showInteger(cell, row.node ? row.node->mNumber : 0);
 }
 
 void showCount(CsCellData& cell, const SubFaceRow& row)
 {
-    cell.mDataWord = CellBits::kInteger;
-    cell.mInteger = static_cast<std::int32_t>(row.piece.mCount);
+    showInteger(cell, static_cast<int>(row.piece.mCount));
 }
 
 void showName(CsCellData& cell, const SubFaceRow& row)
@@ -124,9 +123,8 @@ void showPieceName(CsCellData& cell, const SubFaceRow& row)
 
 void showMaterials(CsCellData& cell, const SubFaceRow& row)
 {
+    showButton(cell, VyrDbRbkUtils::materialIdsToString(row.piece.mMaterialIds));
     cell.mDataWord |= CellBits::kModifiedApplies;
-    cell.mItem.mEditor = eCellEditor::button;
-    cell.mItem.mText = VyrDbRbkUtils::materialIdsToString(row.piece.mMaterialIds);
     cell.mItem.mModified = row.piece.isModified(VyrRbkSubFaceData::eSubSurfaceMaterials);
 }
 
@@ -144,8 +142,7 @@ void showPieceMaterials(CsCellData& cell, const SubFaceRow& row)
 
 void showSubAreasButton(CsCellData& cell, const SubFaceRow&)
 {
-    cell.mItem.mEditor = eCellEditor::button;
-    cell.mItem.mText = "...";
+    showButton(cell, "...");
     cell.mItem.mSecondFormat |= kEllipsisButton;
 }
 
@@ -186,8 +183,8 @@ void showQuantityIds(CsCellData& cell, const SubFaceRow& row)
 
 void showIgnore(CsCellData& cell, const SubFaceRow& row)
 {
-    cell.mItem.mEditor = eCellEditor::checkBox;
-    cell.mItem.mAttribute = cell.mInteger = row.piece.mIgnore ? 1 : 0;
+    showCheckBox(cell, row.piece.mIgnore);
+    cell.mInteger = cell.mItem.mAttribute;
 }
 
 void showPieceIgnore(CsCellData& cell, const SubFaceRow& row)
@@ -226,10 +223,9 @@ constexpr TextId kDescriptionCaption{2166};
 constexpr TextId kNotesCaption{2167};
 constexpr TextId kFacingRoomCaption{2168};
 constexpr TextId kCountCaption{2169};
-constexpr TextId kNumberCaption{2200};
 
 // In both grids
-constexpr ColumnContent kNumber{kNumberCaption, CellBits::kInteger, showNumber, Role::number};
+constexpr ColumnContent kNumber{{}, CellBits::kInteger, showNumber, Role::number};
 constexpr ColumnContent kCount{kCountCaption, CellBits::kInteger, showCount};
 constexpr ColumnContent kQuantityIds{kQuantityIdCaption, CellBits::kText, showQuantityIds};
 constexpr ColumnContent kType{kTypeCaption, CellBits::kText, showCalculationType};

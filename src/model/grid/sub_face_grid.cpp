@@ -5,6 +5,7 @@
 #include "framework/room_book_utils.hpp"
 #include "model/grid/column_tables.hpp"
 #include "model/grid/contexts.hpp"
+#include "model/grid/grid_support.hpp"
 #include "model/grid/sub_face_columns.hpp"
 #include "model/results/area_sub_face.hpp"
 #include "model/results/containers.hpp"
@@ -20,8 +21,6 @@ using Node = VyrRbkSubFaceTree;
 using Role = ColumnContent::Role;
 using SubFace = VyrRbkSubFaceData;
 
-constexpr int kHeaderRow = 0;
-constexpr std::int32_t kRowNumberHeader = 10;
 /// The number of the first group's node in the tree of a face.
 constexpr int kMainGroupNumber = 1;
 
@@ -56,17 +55,6 @@ Context contextForRecords(const SubFace& piece)
     return context;
 }
 
-void showHeader(CsCellData& cell, const ColumnContent& column)
-{
-    if (column.role != Role::number) {
-        cell.mItem.mText = text(column.caption);
-        return;
-    }
-    cell.mItem.mAttribute = kRowNumberHeader;
-    cell.mItem.mSecondText = text(column.caption);
-    cell.mDataWord |= CellBits::kHeader;
-}
-
 /// An ignored row is greyed out, but for the box that takes it back, unless that is up to the row above.
 /// None for a cell that is never disabled.
 std::optional<bool> isDisabled(Role role, const SubFaceRow& row, SubFaceGrid grid)
@@ -86,16 +74,13 @@ std::optional<bool> isDisabled(Role role, const SubFaceRow& row, SubFaceGrid gri
 
 CsCellData makeCell(const SubFaceColumn& column, const SubFaceRow& row, SubFaceGrid grid)
 {
-    CsCellData cell{.mId = {row.index, column.id}, .mDataWord = CellBits::kTemplate};
-    if (row.index == kHeaderRow) {
-        showHeader(cell, column.content);
+    CsCellData cell = tableCell(row.index, column.id, column.content.caption);
+    cell.mDataWord |= CellBits::kTemplate;
+    if (row.index == kHeaderRow)
         return cell;
-    }
     column.content.show(cell, row);
-    if (const auto disabled = isDisabled(column.content.role, row, grid)) {
-        cell.mDataWord |= CellBits::kDisabledApplies;
-        cell.mItem.mDisabled = *disabled;
-    }
+    if (const auto disabled = isDisabled(column.content.role, row, grid))
+        setDisabled(cell, *disabled);
     return cell;
 }
 

@@ -5,6 +5,7 @@
 #include "frame/standard_manager.hpp"
 #include "framework/room_book_utils.hpp"
 #include "geometry/face_manager.hpp"
+#include "model/id_lists.hpp"
 #include "model/results/ceiling_sub_face.hpp"
 #include "model/results/filing.hpp"
 #include "model/results/floor_sub_face.hpp"
@@ -31,21 +32,15 @@ std::unique_ptr<VyrRbkSubFaceData> makeSubFace(eSurfaceType type)
     }
 }
 
-void writeMaterials(KxDbDwgFiler& filer, const KxArray<KxDbObjectId>& materials)
+void writeMaterials(KxDbDwgFiler& filer, const KxDbObjectIdArray& materials)
 {
-    filer.writeList(materials, [&](KxDbObjectId material) { VyrDbObjectId(material).dwgOut(filer); });
+    writeIds(filer, {materials.begin(), materials.end()});
 }
 
-VyrDbObjectId readId(KxDbDwgFiler& filer)
+KxDbObjectIdArray readMaterials(KxDbDwgFiler& filer)
 {
-    VyrDbObjectId id;
-    id.dwgIn(filer);
-    return id;
-}
-
-void readMaterials(KxDbDwgFiler& filer, KxArray<KxDbObjectId>& materials)
-{
-    filer.readList([&] { materials.push_back(readId(filer).hostId()); });
+    const auto ids = readIds(filer);
+    return {ids.begin(), ids.end()};
 }
 
 const VyrRbkExtendedDataFace* counterpartOf(const VyrRbkExtendedDataFace& record, const VyrRbkSubFaceData& other)
@@ -119,7 +114,7 @@ ErrorStatus VyrRbkSubFaceData::dwgOutFields(KxDbDwgFiler& filer, const KxDbObjec
     writeEnum(filer, mCalculationType);
     writeEnum(filer, mSubAreaType);
     filer.write(static_cast<std::int64_t>(mModifications), mCount, mName);
-    filer.writeList(mMemberIds, [&](const VyrDbObjectId& member) { member.dwgOut(filer); });
+    writeIds(filer, mMemberIds);
     writeMaterials(filer, mMaterialIds);
     if (isModified(eSubSurfaceMaterials))
         writeMaterials(filer, mSecondMaterialIds);
@@ -134,15 +129,15 @@ ErrorStatus VyrRbkSubFaceData::dwgOutFields(KxDbDwgFiler& filer, const KxDbObjec
 ErrorStatus VyrRbkSubFaceData::dwgInFields(KxDbDwgFiler& filer, const KxDbObject*)
 {
     clear();
-    mObjectId = readId(filer);
+    mObjectId.dwgIn(filer);
     readEnum(filer, mCalculationType);
     readEnum(filer, mSubAreaType);
     mModifications = static_cast<std::uint64_t>(filer.readInt64());
     filer.read(mCount, mName);
-    filer.readList([&] { mMemberIds.push_back(readId(filer)); });
-    readMaterials(filer, mMaterialIds);
+    mMemberIds = readIds(filer);
+    mMaterialIds = readMaterials(filer);
     if (isModified(eSubSurfaceMaterials))
-        readMaterials(filer, mSecondMaterialIds);
+        mSecondMaterialIds = readMaterials(filer);
     mTouchingFaces = readItems(filer, VyrGeoFace3d());
     filer.readList([&] { mQuantityIds.push_back(filer.readUInt32()); });
     readEnum(filer, mSign);

@@ -3,8 +3,8 @@
 
 #include "framework/room_book_utils.hpp"
 #include "model/grid/contexts.hpp"
+#include "model/grid/grid_support.hpp"
 #include "model/styles/calculation_style_data.hpp"
-#include "model/styles/grid_support.hpp"
 #include "output/output_manager.hpp"
 #include "system/files.hpp"
 #include "system/text.hpp"

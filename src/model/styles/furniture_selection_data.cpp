@@ -4,8 +4,8 @@
 #include "family/annotation/mv_block_reference.hpp"
 #include "host/database/block_record.hpp"
 #include "host/entities/block_reference.hpp"
+#include "model/id_lists.hpp"
 #include "model/results/filing.hpp"
-#include "model/styles/id_lists.hpp"
 
 KxRxClass* VyrRbkFurnitureStyleSelectionData::furnitureStyleToStyleClass(StyleType type)
 {

@@ -1,7 +1,7 @@
 #include "model/styles/material_assignment_data.hpp"
 
 #include "framework/room_book_utils.hpp"
-#include "model/styles/grid_support.hpp"
+#include "model/grid/grid_support.hpp"
 
 #include <array>
 

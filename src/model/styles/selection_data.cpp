@@ -1,8 +1,8 @@
 #include "model/styles/selection_data.hpp"
 
 #include "family/base/reference_map.hpp"
-#include "model/styles/grid_support.hpp"
-#include "model/styles/id_lists.hpp"
+#include "model/grid/grid_support.hpp"
+#include "model/id_lists.hpp"
 
 #include <array>
 #include <span>

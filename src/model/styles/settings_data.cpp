@@ -2,7 +2,7 @@
 
 #include "framework/room_book_utils.hpp"
 #include "framework/xml_filler.hpp"
-#include "model/styles/grid_support.hpp"
+#include "model/grid/grid_support.hpp"
 
 #include <array>
 

@@ -2,8 +2,8 @@
 
 #include "framework/room_book_utils.hpp"
 #include "host/database/object.hpp"
+#include "model/grid/grid_support.hpp"
 #include "model/results/filing.hpp"
-#include "model/styles/grid_support.hpp"
 
 #include <optional>
 #include <utility>

@@ -85,7 +85,6 @@ protected:
     enum : int { kMainGroup = 1, kMainPiece, kHiddenPiece, kWindow, kColumnGroup, kColumnFront, kEntry };
 
     SubFaceGrids() { mRooms = {calculated({wall()}), calculated({wall()})}; }
-    ~SubFaceGrids() override { mRooms.clear(); }
 
     [[nodiscard]] Surface wall() const
     {

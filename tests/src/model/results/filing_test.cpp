@@ -61,9 +61,9 @@ protected:
     Room filledRoom()
     {
         Room room = calculated({southWith({window("left"), window("right"), numericalEntry(mSouth, 2)})});
-        room.mFloorSurfaces = {surfaceOf({faceOf(piece<Floor>(mDrawing["floor"], {flat(5, 4)}))})};
+        room.mFloorSurfaces = {surfaceOf({faceOf(piece<Floor>(id("floor"), {flat(5, 4)}))})};
         room.mCircumferenceSurfaces = {surfaceOf(piece<Perimeter>(mSpace, {flat(5, 4)}))};
-        room.mFurnishingSurfaces = {surfaceOf(piece<Furniture>(mDrawing["chair 1"], {}))};
+        room.mFurnishingSurfaces = {surfaceOf(piece<Furniture>(id("chair 1"), {}))};
         room.totalize(true);
         return room;
     }
@@ -201,7 +201,7 @@ TEST_F(ResultFiling, TheRecordsOfARoomAndAllInIt)
 
 TEST_F(ResultFiling, TheStyleOfFurnitureInAnotherDrawingIsLookedUpAgain)
 {
-    auto chair = piece<Furniture>(mDrawing["chair 1"], {});
+    auto chair = piece<Furniture>(id("chair 1"), {});
     Furniture total;
     chair.calculate(total);
     ASSERT_FALSE(chair.mStyleId.isNull());

@@ -71,7 +71,7 @@ TEST_F(CarriedEdits, AMergedPieceOutlivesItsFirstObject)
 TEST_F(CarriedEdits, TheIgnoredTotalOfMergedGroupsStaysIgnoredForAll)
 {
     const auto facing = [&](const char* name, double x) {
-        return groupOf(piece(mDrawing[name], {upright({x, 0}, {x + 1, 1}, 0.3)}));
+        return groupOf(piece(id(name), {upright({x, 0}, {x + 1, 1}, 0.3)}));
     };
     Room stored = calculated({southWith({facing("east", 0), facing("west", 2)})});
     ASSERT_EQ(groupsOf(stored).size(), 2U);

@@ -95,7 +95,13 @@ void rename(SubFace& subFace, const VyrRmCString& name)
     subFace.setIsModified(SubFace::eSubSurfaceName);
 }
 
-Results::Results() : mDrawing(furnishedRoom()) {}
+Results::Results()
+{
+    open(furnishedRoom());
+    mSpace = id("room 101");
+    mSouth = id("south");
+    mColumn = id("column");
+}
 
 Room Results::calculated(CsArray<Surface> walls)
 {
@@ -139,15 +145,15 @@ Surface Results::southWith(CsArray<Group> groups) const
 Group Results::window(std::string_view name) const
 {
     const double x = name == "left" ? 0.5 : 2.5;
-    return deduction(mDrawing[name], upright({x, 1}, {x + 1, 2}));
+    return deduction(id(name), upright({x, 1}, {x + 1, 2}));
 }
 
 KxDbObjectId Results::material(std::string_view name) const
 {
-    return VyrMaterialDictionary(&mDrawing.database()).getOrAddRecord(name);
+    return VyrMaterialDictionary(database()).getOrAddRecord(name);
 }
 
 void Results::erase(std::string_view name) const
 {
-    openForWrite(mDrawing[name])->erase();
+    openForWrite(id(name))->erase();
 }

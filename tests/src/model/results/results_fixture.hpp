@@ -6,9 +6,7 @@
 #include "model/results/perimeter_sub_face.hpp"
 #include "model/results/room.hpp"
 #include "model/results/side_sub_face.hpp"
-#include "tests/support/plan.hpp"
-
-#include <gmock/gmock.h>
+#include "tests/support/module_test.hpp"
 
 using SubFace = VyrRbkSubFaceData;
 using Side = VyrRbkSubFaceSideData;
@@ -68,7 +66,7 @@ void ignore(SubFace& subFace);
 void rename(SubFace& subFace, const VyrRmCString& name);
 
 /// Results that are put together by hand, on the objects of a real drawing.
-class Results : public testing::Test {
+class Results : public ModuleTest {
 protected:
     Results();
 
@@ -83,10 +81,9 @@ protected:
     [[nodiscard]] KxDbObjectId material(std::string_view name) const;
     void erase(std::string_view name) const;
 
-    TestDrawing mDrawing;
-    VyrDbObjectId mSpace = mDrawing["room 101"];
-    VyrDbObjectId mSouth = mDrawing["south"];
-    VyrDbObjectId mColumn = mDrawing["column"];
+    VyrDbObjectId mSpace;
+    VyrDbObjectId mSouth;
+    VyrDbObjectId mColumn;
 
 private:
     std::uint32_t mLastId = 0;

@@ -11,27 +11,27 @@ namespace {
 
 using Rooms = Results;
 
-TEST(RoomCreation, TakesTheTextsAndMaterialSettingsOfTheSpaceAndItsFirstZone)
+TEST_F(Rooms, CreationTakesTheTextsAndMaterialSettingsOfTheSpaceAndItsFirstZone)
 {
-    const TestDrawing drawing(Plan().room().add(R"(
+    open(Plan().room().add(R"(
         {"id": "flat", "type": "zone", "number": "A", "name": "Flat", "spaces": ["room 101"]},
         {"id": "wing", "type": "zone", "number": "B", "name": "Wing", "spaces": ["room 101"]})"));
     VyrRbkExtendedDataSpace record;
     record.mMaterialType = eMaterialType::fromStyle;
-    record.mSurfaceMaterialStyleId = VyrDictRbkSurfaceMaterialStyle(&drawing.database()).getOrAddRecord("Bath");
-    VyrDbRbkStandardManager::instance().setSpaceDataEx(*drawing.open<VyrDbSpace>("room 101", OpenMode::write), record);
+    record.mSurfaceMaterialStyleId = VyrDictRbkSurfaceMaterialStyle(database()).getOrAddRecord("Bath");
+    VyrDbRbkStandardManager::instance().setSpaceDataEx(*openForWrite<VyrDbSpace>(id("room 101")), record);
 
     Room room;
-    ASSERT_EQ(Room::create(room, drawing["room 101"]), ErrorStatus::ok);
+    ASSERT_EQ(Room::create(room, id("room 101")), ErrorStatus::ok);
     EXPECT_EQ(room.mRoomNumber, "101");
     EXPECT_EQ(room.mLocation.mZoneNumber, "A");
     EXPECT_EQ(room.mLocation.mZoneName, "Flat");
-    EXPECT_THAT(room.mLocation.mDrawing, EndsWith(Plan::kPath));
+    EXPECT_THAT(room.mLocation.mDrawing, EndsWith(".json"));
     EXPECT_EQ(room.mLocation.mZoneDrawing, room.mLocation.mDrawing);
     EXPECT_EQ(room.mMaterialType, eMaterialType::fromStyle);
     EXPECT_EQ(room.mSurfaceMaterialStyle.mName, "Bath");
 
-    EXPECT_EQ(Room::create(room, drawing["south"]), ErrorStatus::wrongClass);
+    EXPECT_EQ(Room::create(room, id("south")), ErrorStatus::wrongClass);
     EXPECT_EQ(room, Room());
 }
 
@@ -73,9 +73,9 @@ TEST_F(Rooms, SurfacesAddedLaterContinueTheNumbering)
     Room room = calculated({southWith({}), southWith({})});
     rename(*room.mSideSurfaces[1].mTotal, "Mine");
     room.resetClassToIndexMap();
-    EXPECT_EQ(room.getSurfaceDataFor(mDrawing["east"], eSurfaceType::side, eCalculationType::manual, false, true)
-                  ->mTotal->mName,
-              "Wall2: Outer");
+    EXPECT_EQ(
+        room.getSurfaceDataFor(id("east"), eSurfaceType::side, eCalculationType::manual, false, true)->mTotal->mName,
+        "Wall2: Outer");
 
     room.mCircumferenceSurfaces.assign(2, surfaceOf(piece<Perimeter>(mSpace, {flat(5, 4)})));
     room.formatDescription();
@@ -107,8 +107,14 @@ TEST_F(Rooms, ScalingScalesLengthsAreasAndFaces)
 }
 
 /// A wall 5 by 2.7 with a window from 1 to 2, and one 4 by 2, in a room that is drawn anywhere.
-class HeightReduction : public testing::TestWithParam<Placement> {
+class HeightReduction : public PlacedModuleTest {
 protected:
+    HeightReduction()
+    {
+        open(Plan().room().insert("window", "window", "south", 1.5, 1, 1, 1), GetParam());
+        mSpace = id("room 101");
+    }
+
     [[nodiscard]] VyrGeoFace3d face(Point2 from, Point2 to) const
     {
         const double unit = GetParam().perMetre;
@@ -120,13 +126,13 @@ protected:
     /// The areas of both walls in square metres, with more groups on the first.
     void expectAreas(CsArray<Group> groups, double reduction, eHeightReductionType mode, double high, double low)
     {
-        groups.push_back(deduction(mDrawing["window"], face({1, 1}, {2, 2})));
+        groups.push_back(deduction(id("window"), face({1, 1}, {2, 2})));
         Room room;
         room.mSpaceId = mSpace;
         room.mHeightReduction = GetParam().length(reduction);
         room.mHeightMode = mode;
-        room.mSideSurfaces = {surfaceOf({faceOf(piece(mDrawing["south"], {face({0, 0}, {5, 2.7})}), groups)}),
-                              surfaceOf({faceOf(piece(mDrawing["east"], {face({0, 0}, {4, 2})}))})};
+        room.mSideSurfaces = {surfaceOf({faceOf(piece(id("south"), {face({0, 0}, {5, 2.7})}), groups)}),
+                              surfaceOf({faceOf(piece(id("east"), {face({0, 0}, {4, 2})}))})};
         room.totalize(true);
         room.applyCalculation();
         room.totalize(true);
@@ -134,8 +140,7 @@ protected:
         EXPECT_NEAR(areaOf(room.mSideSurfaces[1].mTotal) / GetParam().area(1), low, 1e-6);
     }
 
-    TestDrawing mDrawing{Plan().room().insert("window", "window", "south", 1.5, 1, 1, 1), GetParam()};
-    VyrDbObjectId mSpace = mDrawing["room 101"];
+    VyrDbObjectId mSpace;
 };
 
 TEST_P(HeightReduction, CountsFromEachWallsTopOrFromTheHighest)
@@ -147,9 +152,9 @@ TEST_P(HeightReduction, CountsFromEachWallsTopOrFromTheHighest)
 
 TEST_P(HeightReduction, LeavesTypedAreasAlone)
 {
-    Group entry = numericalEntry(mDrawing["south"], GetParam().area(2));
+    Group entry = numericalEntry(id("south"), GetParam().area(2));
     entry.mTotal->mTouchingFaces = {face({0, 0}, {5, 2.7})};
-    Group overruled = deduction(mDrawing["window"], face({3, 1}, {4, 2.5}));
+    Group overruled = deduction(id("window"), face({3, 1}, {4, 2.5}));
     as(overruled.mTotal).mArea = GetParam().area(0.25);
     overruled.mTotal->setIsModified(SubFace::eSubSurfaceValue);
 
@@ -162,7 +167,7 @@ TEST_P(HeightReduction, CutsAPickedFaceAtTheHeightAboveTheRoomsBase)
     // Its own coordinates begin half a metre above the room's.
     VyrGeoFace3d picked = face({0, -0.5}, {1, 1.5});
     picked.mMatrix = picked.mMatrix * Matrix3::translation({0, 0, GetParam().length(0.5)});
-    Side member = piece(mDrawing["north"], {picked});
+    Side member = piece(id("north"), {picked});
     member.mCalculationType = eCalculationType::manual;
     member.mRoomId = mSpace;
 

@@ -13,10 +13,10 @@ namespace {
 class SubFaces : public Results {
 protected:
     template <class Kind = Side>
-    Kind numbered(std::string_view object, std::uint32_t id, const VyrGeoFace3d& face = upright({0, 0}, {1, 2}))
+    Kind numbered(std::string_view object, std::uint32_t number, const VyrGeoFace3d& face = upright({0, 0}, {1, 2}))
     {
-        Kind made = piece<Kind>(mDrawing[object], {face});
-        made.mQuantityIds = {id};
+        Kind made = piece<Kind>(id(object), {face});
+        made.mQuantityIds = {number};
         return made;
     }
 
@@ -24,7 +24,7 @@ protected:
     {
         Furniture made;
         for (const char* name : names)
-            made.mMemberIds.push_back(mDrawing[name]);
+            made.mMemberIds.push_back(id(name));
         made.mObjectId = made.mMemberIds.back();
         made.mCount = names.size();
         made.mQuantityIds = std::move(ids);
@@ -149,7 +149,7 @@ TEST_F(SubFaces, EqualPiecesMergeAndKeepTheirObjectsAndIds)
     Side first = numbered("left", 7);
     ASSERT_TRUE(first.group(numbered("right", 9, upright({3, 0}, {4, 2 + 5e-7}))));
     EXPECT_EQ(first.mCount, 2U);
-    EXPECT_THAT(first.mMemberIds, ElementsAre(mDrawing["left"], mDrawing["right"]));
+    EXPECT_THAT(first.mMemberIds, ElementsAre(id("left"), id("right")));
     EXPECT_THAT(first.mQuantityIds, ElementsAre(7, 9));
     EXPECT_EQ(first.mTouchingFaces.size(), 2U);
     EXPECT_EQ(first.mArea, 2);
@@ -266,14 +266,14 @@ TEST_F(SubFaces, FurnitureKeepsEachMembersIdWhenOthersJoin)
 TEST_F(SubFaces, FurnitureOutlivesAllButItsLastObject)
 {
     Surface group = surfaceOf(chairs({"chair 1", "chair 2", "chair 3"}, {1, 2, 3}));
-    group.mObjectId = mDrawing["chair 1"];
+    group.mObjectId = id("chair 1");
     erase("chair 1");
     erase("chair 3");
 
     ASSERT_TRUE(group.validate());
-    EXPECT_EQ(group.mObjectId, mDrawing["chair 2"]);
-    EXPECT_EQ(group.mTotal->mObjectId, mDrawing["chair 2"]);
-    EXPECT_THAT(group.mTotal->mMemberIds, ElementsAre(VyrDbObjectId(), mDrawing["chair 2"], VyrDbObjectId()));
+    EXPECT_EQ(group.mObjectId, id("chair 2"));
+    EXPECT_EQ(group.mTotal->mObjectId, id("chair 2"));
+    EXPECT_THAT(group.mTotal->mMemberIds, ElementsAre(VyrDbObjectId(), id("chair 2"), VyrDbObjectId()));
 
     erase("chair 2");
     EXPECT_FALSE(group.validate());
@@ -293,7 +293,7 @@ TEST_F(SubFaces, EachMaterialGetsTheFullArea)
     for (const Side& one : {wall, as(opening.mTotal), ignored, piece(mColumn, {upright({0, 0}, {1, 2})})})
         one.getTotalPerMaterial(eFinishSymbolType::side, totals);
 
-    const auto windows = VyrDbRbkUtils::objectToStyleName(VyrDbWindow::openingMaterialId(&mDrawing.database()));
+    const auto windows = VyrDbRbkUtils::objectToStyleName(VyrDbWindow::openingMaterialId(database()));
     std::map<CString, double> areas;
     for (const auto& [name, total] : totals)
         areas[name] = dynamic_cast<Side&>(*total).mArea;

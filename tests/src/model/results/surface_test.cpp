@@ -114,7 +114,7 @@ TEST_F(Surfaces, APickedObjectGetsAGroupApartFromItsDeduction)
     Room room = calculated({southWith({window("left")})});
     Face& face = room.mSideSurfaces[0].mFaces[0];
     const auto groupFor = [&](Face& in) {
-        return in.getSubFaceGroupDataFor(mDrawing["left"], eCalculationType::manual, false);
+        return in.getSubFaceGroupDataFor(id("left"), eCalculationType::manual, false);
     };
 
     const Group* picked = groupFor(face);

@@ -58,7 +58,7 @@ TEST_F(Trees, RowsAreNumberedDepthFirstAndKnowTheirParentsWhereverTheyGo)
 
 TEST_F(Trees, RoomsAreFiledAsMetOrInTheOrderOfTheirTexts)
 {
-    const CString here = CsDbUtils::getDrawingName(&mDrawing.database());
+    const CString here = CsDbUtils::getDrawingName(database());
     VyrRbkSelectionData selection;
     selection.mZoneRows = {{.mNumber = "B", .mName = "b", .mSelected = true},
                            {.mNumber = "A", .mName = "a", .mSelected = true},

@@ -1,4 +1,4 @@
-#include "model/styles/grid_support.hpp"
+#include "model/grid/grid_support.hpp"
 
 #include "framework/room_book_utils.hpp"
 
