@@ -1,6 +1,6 @@
 #include "tags/tag_manager.hpp"
 
-#include "calculation/calculation_manager.hpp"
+#include "calculation/current_calculation.hpp"
 #include "family/annotation/mv_block_reference.hpp"
 #include "model/styles/variables.hpp"
 #include "tags/placement.hpp"
@@ -8,15 +8,6 @@
 
 #include <limits>
 #include <stdexcept>
-
-namespace {
-
-bool tagsWanted()
-{
-    return VyrDbRbkCalculationManager::instance().getWorkingCalculationStyleData().mQuantityIds;
-}
-
-} // namespace
 
 void VyrDbRbkIDtagManager::getQuantityID(VyrRbkSubFaceData* subFace)
 {
@@ -68,7 +59,7 @@ void VyrDbRbkIDtagManager::getQuantityIDNew(VyrRbkSubFaceData* subFace, const Kx
 
 void VyrDbRbkIDtagManager::claimRoomTag(const VyrDbObjectId& space, QuantityId id)
 {
-    if (id == 0 || !tagsWanted())
+    if (id == 0 || !workingStyle().mQuantityIds)
         return;
     addQuantityId(space, id);
     if (clearWayForTag(space, id))
@@ -86,7 +77,7 @@ void VyrDbRbkIDtagManager::reserveQuantityId(QuantityId id)
 /// The id of the nearest free tag of the spot's object, or else a new one with a new tag.
 QuantityId VyrDbRbkIDtagManager::freeIdAt(const TagSpot& spot)
 {
-    if (!tagsWanted())
+    if (!workingStyle().mQuantityIds)
         return nextQuantityId();
     if (const auto found = findQuantityIDtag(spot.object, spot.point))
         return *found;
@@ -101,7 +92,7 @@ void VyrDbRbkIDtagManager::appendNewId(VyrRbkSubFaceData& subFace, const TagSpot
     const QuantityId id = nextQuantityId();
     storeLastQuantityId();
     subFace.mQuantityIds.push_back(id);
-    if (tagsWanted()) {
+    if (workingStyle().mQuantityIds) {
         placeQuantityTag(spot, id);
         addQuantityId(spot.object, id);
     }
@@ -111,7 +102,7 @@ void VyrDbRbkIDtagManager::appendNewId(VyrRbkSubFaceData& subFace, const TagSpot
 /// Sees to it that an id which a piece holds has its tag, and that the leader points at the piece.
 void VyrDbRbkIDtagManager::confirm(const VyrRbkSubFaceData& subFace, const VyrDbObjectId& object, QuantityId id)
 {
-    if (tagsWanted()) {
+    if (workingStyle().mQuantityIds) {
         if (clearWayForTag(object, id))
             createQuantityIDtag(subFace, id);
         updateLeader(subFace, id);

@@ -1,9 +1,9 @@
 #include "tags/placement.hpp"
 
+#include "calculation/current_calculation.hpp"
 #include "family/base/entity.hpp"
 #include "framework/drawing_utils.hpp"
 #include "host/annotation/text.hpp"
-#include "host/runtime/application.hpp"
 #include "model/results/sub_face.hpp"
 
 namespace {
@@ -55,11 +55,7 @@ KxGePoint3d middleOf(const VyrGeoFace3d& face)
 
 } // namespace
 
-TagSizes::TagSizes()
-    : metre(CsDbUtils::getLinearScale(VyrUnit::BuiltinUnits::metre, workingDatabase())),
-      halfHeight(kHalfHeight * metre), margin(kMargin * metre)
-{
-}
+TagSizes::TagSizes() : metre(inDrawingUnits(1)), halfHeight(kHalfHeight * metre), margin(kMargin * metre) {}
 
 double TagSizes::halfWidthOf(const VyrRmCString& label, KxDbObjectId textStyle) const
 {

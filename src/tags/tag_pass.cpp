@@ -1,6 +1,6 @@
 #include "tags/tag_pass.hpp"
 
-#include "calculation/calculation_manager.hpp"
+#include "calculation/current_calculation.hpp"
 #include "model/styles/calculation_style.hpp"
 #include "tags/placement.hpp"
 #include "tags/tag_manager.hpp"
@@ -16,14 +16,9 @@ using Rooms = CsArray<VyrRbkRoomQuantityData>;
 constexpr int kNumberingStart = 950;
 constexpr int kNumberingEnd = 970;
 
-VyrRbkCalculationStyleData& workingStyle()
+Rooms& workingRooms()
 {
-    return VyrDbRbkCalculationManager::instance().getWorkingCalculationStyleData();
-}
-
-Rooms& calculatedRooms()
-{
-    return VyrDbRbkCalculationManager::instance().getCalculatedData().mRoomQuantityData;
+    return VyrDbRbkCalculationManager::instance().getWorkingCalculationStyleData().mRoomQuantityData;
 }
 
 /// Visits the sub-faces of a room that have ids of their own, each with its place in the results: the visible members
@@ -184,11 +179,10 @@ ErrorStatus definePropertySets(std::uint16_t finishTypes)
 
 ErrorStatus RbkAlgorithmCreateIdTags::init()
 {
-    const std::size_t workingRooms = workingStyle().mRoomQuantityData.size();
     switch (mMode) {
     case Mode::quantityIds: setWindow(kNumberingStart, kNumberingEnd, calculatedRooms().size()); break;
-    case Mode::finishIds: setWindow(kNumberingEnd, CsProgressSink::kScale, workingRooms); break;
-    case Mode::finishIdsUpdate: setWindow(0, CsProgressSink::kScale, workingRooms); break;
+    case Mode::finishIds: setWindow(kNumberingEnd, CsProgressSink::kScale, workingRooms().size()); break;
+    case Mode::finishIdsUpdate: setWindow(0, CsProgressSink::kScale, workingRooms().size()); break;
     }
     return CsAlgorithm::init();
 }
@@ -216,10 +210,10 @@ ErrorStatus RbkAlgorithmCreateIdTags::runQuantityIds()
 /// Walks the working rooms, since only they have what the user has edited since the calculation.
 ErrorStatus RbkAlgorithmCreateIdTags::runFinishIds()
 {
-    VyrRbkCalculationStyleData& style = workingStyle();
+    const VyrRbkCalculationStyleData& style = workingStyle();
     const std::uint16_t finishTypes = style.mFinishSymbols ? style.mFinishSymbolTypes : 0;
     const ErrorStatus status = definePropertySets(finishTypes);
-    for (VyrRbkRoomQuantityData& room : style.mRoomQuantityData) {
+    for (VyrRbkRoomQuantityData& room : workingRooms()) {
         forEachPiece(room, [&](VyrRbkSubFaceData& piece, const Context& context) {
             if (hasBit(finishTypes, piece.mSurfaceType) && !isIgnored(context))
                 tagFinishes(piece, context, mMode == Mode::finishIdsUpdate);
