@@ -14,6 +14,11 @@ add_compile_options(
     -fno-semantic-interposition
     -ffp-contract=off) # the same drawing gives the same figures on every processor
 
+# When it optimises, GCC 12 sees faults inside std::string and std::variant that are not there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+endif()
+
 option(ROOMBOOK_CHECK_LAYERS "Refuse a library that calls into one it does not link" ON)
 
 # All sources below a folder.
