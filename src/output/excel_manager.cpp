@@ -77,7 +77,7 @@ void CsExcelManager::cleanVariables()
 
 bool CsExcelManager::selectWorksheet(const CString& name, bool addIfMissing)
 {
-    if (addIfMissing)
+    if (addIfMissing && !findWorksheet(name))
         return addWorksheet(name, false);
     return attempt([&] { makeCurrent(worksheets().get(kItem, {name}).object()); });
 }

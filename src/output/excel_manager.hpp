@@ -50,8 +50,8 @@ public:
     static void PutCellValue(const CString& column, int row, const CString& text, bool border, bool bold = false,
                              bool italic = false, const Variant& numberFormat = {});
     /// The text stays a text, whatever it looks like.
-    static void PutTextInCell(const CString& column, int row, const CString& text, bool border, bool bold = false,
-                              bool italic = false);
+    static void PutTextInCell(const CString& column, int row, const CString& text, bool border);
+    static void PutTextInCell(const CString& column, int row, const CString& text, bool border, bool bold, bool italic);
     static void PutCellDouble(const CString& column, int row, double value, bool border, bool bold, bool italic);
     /// A text that is not empty is written in place of the figure.
     static void PutCellLength(const CString& column, int row, double value, bool border, bool bold, bool italic,

@@ -75,6 +75,18 @@ void CsExcelManager::PutCellValue(const CString& column, int row, const CString&
     putValue(column, row, text, numberFormat, {border, bold, italic});
 }
 
+void CsExcelManager::PutTextInCell(const CString& column, int row, const CString& text, bool border)
+{
+    if (isCsvOutput())
+        return insertField(column, row, CsCSVManager::quoted(text));
+    attempt([&] {
+        const Dispatch cell = range(column, row, column, row);
+        cell.put(kNumberFormat, kTextFormat);
+        cell.put(kValue, text);
+        Look{border}.applyTo(cell);
+    });
+}
+
 void CsExcelManager::PutTextInCell(const CString& column, int row, const CString& text, bool border, bool bold,
                                    bool italic)
 {

@@ -11,7 +11,7 @@ constexpr TextId kTotal{6002};
 
 void SheetRow::text(Column column, const CString& text) const
 {
-    CsExcelManager::PutTextInCell(VyrOutExcelColumnsMap::getExcelColumn(column), mRow, text, mBorder, mBold);
+    CsExcelManager::PutTextInCell(VyrOutExcelColumnsMap::getExcelColumn(column), mRow, text, mBorder, mBold, false);
 }
 
 void SheetRow::figure(Column column, Measure measure, double value) const
