@@ -2,11 +2,19 @@
 
 #include "family/display/capture.hpp"
 #include "host/database/database.hpp"
+#include "host/database/dictionary.hpp"
 #include "host/database/dwg_filer.hpp"
+#include "host/database/xrecord.hpp"
 
 KX_DEFINE_CLASS(VyrAnchor);
 KX_DEFINE_CLASS(VyrDbEntity);
 KX_DEFINE_CLASS(VyrDbStyledEntity);
+
+namespace {
+
+constexpr std::string_view kNotesKey = "VYR_NOTES";
+
+} // namespace
 
 OpenedObject VyrDbEntity::append(std::unique_ptr<VyrDbEntity> entity, KxDbDatabase* drawing)
 {
@@ -50,10 +58,20 @@ void VyrDbEntity::addDisplayOverride(const VyrMaterialBase& material)
     mOverrides.push_back(material);
 }
 
-void VyrDbEntity::setNotes(CString text)
+CString VyrDbEntity::getNotes(const KxDbObject& entity)
 {
-    assertWriteEnabled();
-    mNotes = std::move(text);
+    const auto dictionary = openForRead<KxDbDictionary>(entity.extensionDictionary());
+    const auto notes = openForRead<KxDbXrecord>(dictionary ? dictionary->getAt(kNotesKey) : KxDbObjectId{});
+    return notes && !notes->chain().empty() ? notes->chain().front().as<CString>() : CString();
+}
+
+ErrorStatus VyrDbEntity::setNotes(KxDbObject& entity, const CString& text)
+{
+    if (const ErrorStatus status = entity.createExtensionDictionary(); failed(status))
+        return status;
+    return openForWrite<KxDbDictionary>(entity.extensionDictionary())
+        ->setAt(kNotesKey, std::make_unique<KxDbXrecord>(ResbufChain{{GroupCode::kText, text}}))
+        .status();
 }
 
 ErrorStatus VyrDbEntity::setClassification(KxDbObjectId classificationId)
@@ -70,7 +88,7 @@ ErrorStatus VyrDbEntity::dwgInFields(KxDbDwgFiler& filer)
 {
     assertWriteEnabled();
     KxDbEntity::dwgInFields(filer);
-    filer.read(mPlacement, mNotes);
+    filer.read(mPlacement);
     mClassifications.clear();
     filer.readList([&] { mClassifications.push_back(filer.readHardPointerId()); });
     mOverrides.clear();
@@ -99,7 +117,7 @@ void VyrDbEntity::readAnchor(KxDbDwgFiler& filer)
 ErrorStatus VyrDbEntity::dwgOutFields(KxDbDwgFiler& filer) const
 {
     KxDbEntity::dwgOutFields(filer);
-    filer.write(mPlacement, mNotes);
+    filer.write(mPlacement);
     filer.writeList(mClassifications, [&](KxDbObjectId id) { filer.writeHardPointerId(id); });
     filer.writeList(mOverrides, [&](const VyrMaterialBase& material) {
         filer.writeInt32(material.componentIndex());

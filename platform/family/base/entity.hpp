@@ -73,8 +73,9 @@ class VyrDbEntity : public KxDbEntity {
     [[nodiscard]] const KxArray<VyrMaterialBase>& displayOverrides() const { return mOverrides; }
     void addDisplayOverride(const VyrMaterialBase& material);
 
-    [[nodiscard]] const CString& getNotes() const { return mNotes; }
-    void setNotes(CString text);
+    /// Any entity can have notes, also one of the host's: they are kept in its extension dictionary.
+    [[nodiscard]] static CString getNotes(const KxDbObject& entity);
+    static ErrorStatus setNotes(KxDbObject& entity, const CString& text);
 
     /// An entity has at most one classification of each definition, which is the classification's owner.
     [[nodiscard]] const KxDbObjectIdArray& classifications() const { return mClassifications; }
@@ -91,7 +92,6 @@ private:
     CloningPtr<VyrAnchor> mAnchor;
     KxArray<VyrMaterialBase> mOverrides;
     KxDbObjectIdArray mClassifications;
-    CString mNotes;
 };
 
 /// An entity that can have a style: every building element, space and zone is one.

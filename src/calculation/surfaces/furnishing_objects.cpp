@@ -21,10 +21,8 @@ using Group = VyrRbkSubFaceFurnishingData;
 struct Kind {
     explicit Kind(const KxDbEntity& object)
         : objectClass(object.isA()), styleId(CsDbUtils::getStyleId(&object)),
-          typeName(VyrDbRbkUtils::objectToTypeName(object.objectId()))
+          typeName(VyrDbRbkUtils::objectToTypeName(object.objectId())), notes(VyrDbEntity::getNotes(object))
     {
-        if (const auto* entity = VyrDbEntity::cast(&object))
-            notes = entity->getNotes();
     }
 
     [[nodiscard]] bool describes(const Group& group) const
