@@ -9,6 +9,8 @@ using Crossing = VyrWallShape::Crossing;
 
 /// No joint reaches further along a wall than this many of the thicker wall's half thicknesses.
 constexpr double kMaxReach = 20;
+/// Ends closer than this share of the thinner wall's half thickness were meant to meet.
+constexpr double kNearMiss = 0.5;
 /// Directions that differ by less are the same: the sine of the angle.
 constexpr double kParallel = 1e-4;
 /// Walls that bend by less go more or less straight on: the cosine of the angle.
@@ -62,14 +64,9 @@ public:
     {
         KxArray<Partner> partners;
         for (const VyrWallShape& other : neighbours) {
-            if (areEqual(other.line.start, mNode) || areEqual(other.line.end, mNode)) {
-                const VyrWallShape leg = startingHere(other);
-                if (!runsAlong(leg.directionAt(0)) || mAhead.dot(leg.directionAt(0)) < 0)
-                    partners.push_back({leg, Contact::sharedEnd});
-            } else if (other.covers(mNode) && !runsAlong(other.line.tangentAt(other.line.closestParameter(mNode)))) {
-                const VyrWallShape leg = startingHere(other);
-                partners.push_back({leg, mWall.covers(leg.line.start) ? Contact::overlappingEnds : Contact::host});
-            }
+            const VyrWallShape leg = startingHere(other);
+            if (const auto contact = contactWith(leg))
+                partners.push_back({leg, *contact});
         }
         return partners;
     }
@@ -104,6 +101,20 @@ private:
     [[nodiscard]] VyrWallShape startingHere(const VyrWallShape& other) const
     {
         return other.line.start.distanceTo(mNode) <= other.line.end.distanceTo(mNode) ? other : other.reversed();
+    }
+
+    [[nodiscard]] std::optional<Contact> contactWith(const VyrWallShape& leg) const
+    {
+        const Vector2 direction = leg.line.tangentAt(leg.line.closestParameter(mNode));
+        if (areEqual(leg.line.start, mNode))
+            return runsAlong(direction) && mAhead.dot(direction) > 0 ? std::nullopt : std::optional(Contact::sharedEnd);
+        if (runsAlong(direction))
+            return std::nullopt;
+        if (leg.line.start.distanceTo(mNode) < kNearMiss * std::min(mWall.halfThickness, leg.halfThickness))
+            return Contact::overlappingEnds;
+        if (!leg.covers(mNode))
+            return std::nullopt;
+        return mWall.covers(leg.line.start) ? Contact::overlappingEnds : Contact::host;
     }
 
     [[nodiscard]] static bool isJoinedElsewhere(const VyrWallShape& leg, const Walls& present)
