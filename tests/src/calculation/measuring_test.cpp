@@ -1,0 +1,159 @@
+/// Buildings in which a figure is easily got wrong without anybody noticing.
+
+#include "tests/src/calculation/calculation_test.hpp"
+
+#include <fmt/core.h>
+
+using namespace testing;
+
+namespace {
+
+constexpr double kTolerance = 1e-6;
+constexpr double kPlainWalls = 18 * 2.7;
+/// Of a door 0.9 wide in an outer wall: from the room up to its frame.
+constexpr double kThreshold = 0.9 * (0.3 - 0.08) / 2;
+
+std::string beam(Point3 from, Point3 to)
+{
+    return fmt::format(R"({{"id": "beam", "type": "beam", "style": "Steel", "from": [{}, {}, {}], "to": [{}, {}, {}],
+                           "width": 0.2, "depth": 0.3}})",
+                       from.x, from.y, from.z, to.x, to.y, to.z);
+}
+
+class Measuring : public PlacedModuleTest {
+protected:
+    void calculate(const Plan& plan)
+    {
+        open(plan, GetParam());
+        mBook = app::calculate();
+        EXPECT_THAT(mBook.warnings, IsEmpty());
+    }
+
+    VyrRbkRoomQuantityData& room(std::string_view number = "101") { return roomNumbered(mBook.style, number); }
+    Figures figures(std::string_view number = "101") { return Figures(room(number), GetParam()); }
+
+    void expectAreas(double walls, double floor, double ceiling, std::string_view number = "101")
+    {
+        EXPECT_NEAR(figures(number).walls, walls, kTolerance) << number;
+        EXPECT_NEAR(figures(number).floor, floor, kTolerance) << number;
+        EXPECT_NEAR(figures(number).ceiling, ceiling, kTolerance) << number;
+    }
+
+    std::string directionOf(std::string_view opening, std::string_view number)
+    {
+        SubFaceList pieces;
+        room(number).collectAllSubFaces(pieces);
+        const auto* found = pieces.findIf([&](const auto* piece) { return piece->mObjectId == id(opening); });
+        return found ? dynamic_cast<const VyrRbkSubFaceSideData&>(**found).mRoomDirection : "not deducted";
+    }
+
+    app::RoomBook mBook;
+};
+
+INSTANTIATE_TEST_SUITE_P(, Measuring, ValuesIn(kPlacements), PrintToStringParamName());
+
+TEST_P(Measuring, AThresholdBelongsToTheRoomOnTheDoorsInnerSide)
+{
+    const Plan plan = twoRooms().insert("door", "door", "partition", 1, 0.8, 2);
+    for (const auto& [outer, inside, outside] : {std::tuple{"right", "101", "102"}, {"left", "102", "101"}}) {
+        calculate(Plan(plan).change("door", fmt::format(R"({{"outer": "{}"}})", outer)));
+        EXPECT_NEAR(figures(inside).thresholds, 0.8 * 0.06, kTolerance);
+        EXPECT_EQ(figures(outside).thresholds, 0);
+        EXPECT_EQ(directionOf("door", outside), std::to_string(room(inside).mRoomQuantityId));
+    }
+}
+
+TEST_P(Measuring, ADoorsSillCountsFromTheFloorWhereverItsWallBegins)
+{
+    using Case = std::pair<double, double>;
+    for (const auto& [sill, threshold] :
+         {Case{3, kThreshold}, {3.2, kThreshold}, {3.21, 0}, {2.9, kThreshold}, {0, 0}}) {
+        calculate(Plan()
+                      .room()
+                      .change("south", R"({"base": -3, "height": 5.7})")
+                      .insert("door", "door", "south", 2, 0.9, 2.1, sill));
+        EXPECT_NEAR(figures().thresholds, threshold, kTolerance) << sill;
+    }
+}
+
+TEST_P(Measuring, ADoorOverTheJointOfTwoSlabsHasOneThreshold)
+{
+    calculate(Plan()
+                  .room()
+                  .change("floor", R"({"outline": [[-0.3, -0.3], [2, -0.3], [2, 4.3], [-0.3, 4.3]]})")
+                  .add(R"({"id": "other floor", "type": "slab", "style": "Deck", "top": 0,
+                           "outline": [[2, -0.3], [5.3, -0.3], [5.3, 4.3], [2, 4.3]]})")
+                  .insert("door", "door", "south", 2.15, 0.9, 2.1));
+
+    EXPECT_NEAR(figures().floor, 20, kTolerance);
+    EXPECT_NEAR(figures().thresholds, kThreshold, kTolerance);
+}
+
+TEST_P(Measuring, AnOpeningInAWallOfTwoStoreysFacesTheRoomOfItsOwnStorey)
+{
+    Plan plan = Plan().room().space("201", {{0, 0}, {5, 0}, {5, 4}, {0, 4}}, {}, 2.95);
+    for (const char* wall : {"south", "east", "north", "west"})
+        plan.change(wall, R"({"height": 5.65})");
+    calculate(plan.insert("window", "window", "south", 2, 1, 1, 4)
+                  .add(R"({"id": "roof", "type": "slab", "style": "Deck", "top": 5.9,
+                           "outline": [[-0.3, -0.3], [5.3, -0.3], [5.3, 4.3], [-0.3, 4.3]]})"));
+
+    expectAreas(kPlainWalls, 20, 20);
+    expectAreas(kPlainWalls - 1, 20, 20, "201");
+    EXPECT_EQ(directionOf("window", "201"), std::to_string(room("201").mRoomQuantityId));
+}
+
+TEST_P(Measuring, ADormerDoesNotCutOffTheAtticAboveIt)
+{
+    // A roof that rises from 1 to 4 towards the north, and a flat dormer 1 wide at a height of 2.5.
+    Plan plan = Plan().room().remove("ceiling");
+    for (const char* wall : {"east", "north", "west"})
+        plan.change(wall, R"({"height": 4})");
+    calculate(plan.change("south", R"({"height": 2.5})")
+                  .add(R"({"id": "roof", "type": "roofSlab", "style": "Roof", "underside":
+                           [[0, 0, 1], [2, 0, 1], [2, 2, 2.5], [3, 2, 2.5], [3, 0, 1], [5, 0, 1], [5, 4, 4], [0, 4, 4]]},
+                          {"id": "dormer", "type": "roofSlab", "style": "Roof", "underside":
+                           [[2, 0, 2.5], [3, 0, 2.5], [3, 2, 2.5], [2, 2, 2.5]]})"));
+
+    expectAreas((5 * 1 + 1 * 1.5) + 5 * 4 + 2 * 4 * 2.5, 20, (5 * 5 - 1 * 2.5) + 1 * 2);
+}
+
+TEST_P(Measuring, ABeamFlushInTheFloorIsNoCeiling)
+{
+    calculate(Plan().room().add(beam({2, -0.3, 0}, {2, 4.3, 0})));
+    expectAreas(kPlainWalls, 20, 20);
+}
+
+TEST_P(Measuring, ABeamIsDeductedFromTheWallsThatItBearsInto)
+{
+    calculate(Plan().room().add(beam({2, -0.2, 2.7}, {2, 4.5, 2.7})));
+    expectAreas(kPlainWalls - 2 * 0.2 * 0.3, 20, 20 + 2 * 0.3 * 4);
+}
+
+TEST_P(Measuring, ABeamAlongTheWallOfTwoRoomsCostsEachOnlyItsOwnLength)
+{
+    calculate(twoRooms().add(beam({0, 0.05, 2.7}, {8, 0.05, 2.7})));
+
+    expectAreas(17.8 * 2.7 - 4.9 * 0.3 - 2 * 0.15 * 0.3, 19.6, 19.6 + 4.9 * 0.3);
+    expectAreas(13.8 * 2.7 - 2.9 * 0.3 - 2 * 0.15 * 0.3, 11.6, 11.6 + 2.9 * 0.3, "102");
+}
+
+TEST_P(Measuring, AWallThatCrossesIntoTheRoomIsDeductedFromItsFloorAndCeiling)
+{
+    calculate(Plan()
+                  .shell()
+                  .wall("stub", "Stud", {3, -2}, {3, 1})
+                  .space("101", {{0, 0}, {2.95, 0}, {2.95, 1}, {3.05, 1}, {3.05, 0}, {5, 0}, {5, 4}, {0, 4}},
+                         {"south", "stub", "stub", "stub", "south", "east", "north", "west"})
+                  .change("floor", R"({"outline": [[-3, -3], [6, -3], [6, 6], [-3, 6]]})"));
+
+    expectAreas(kPlainWalls + 2 * 2.7, 19.9, 19.9);
+}
+
+TEST_P(Measuring, AWallThatAnotherHasSwallowedAddsNothing)
+{
+    calculate(Plan().room().wall("twin", "Stud", {1, -0.05}, {4, -0.05}, 0, 2));
+    expectAreas(kPlainWalls, 20, 20);
+}
+
+} // namespace
