@@ -18,10 +18,10 @@ struct Piece {
 
 constexpr Vector3 kFlat{};
 constexpr std::array kPieces{
-    Piece{"room", {2.5, 2, 0}, kFlat},       Piece{"south", {2.5, 0, 1.35}, kYAxis},
-    Piece{"west", {0, 2, 1.35}, kXAxis},     Piece{"north", {2.5, 4, 1.35}, {0, -1, 0}},
-    Piece{"window", {1, 0, 1.4}, kYAxis},    Piece{"floor", {2.5, 2, 0}, kFlat},
-    Piece{"ceiling", {2.5, 2, 2.7}, kFlat},  Piece{"chair 1", {1, 3, 0}, kFlat},
+    Piece{"room", {2.5, 2, 0}, kFlat},      Piece{"south", {2.5, 0, 1.35}, kYAxis},
+    Piece{"west", {0, 2, 1.35}, kXAxis},    Piece{"north", {2.5, 4, 1.35}, {0, -1, 0}},
+    Piece{"window", {1, 0, 1.4}, kYAxis},   Piece{"floor", {2.5, 2, 0}, kFlat},
+    Piece{"ceiling", {2.5, 2, 2.7}, kFlat}, Piece{"chair 1", {1, 3, 0}, kFlat},
     Piece{"chair 2", {4, 3, 0}, kFlat},
 };
 
@@ -81,8 +81,9 @@ TEST_F(Numbering, TagsStandAtThePiecesOfATurnedReference)
 {
     const Placement inserted{"inserted", 110, {40, -7, 3}};
     const auto referring = [](const Plan& host, const Plan& flat) {
-        return Plan(host).file("flat.json", flat).add(
-            R"({"id": "flat", "type": "reference", "path": "flat.json", "at": [40, -7, 3], "rotation": 110})");
+        return Plan(host)
+            .file("flat.json", flat)
+            .add(R"({"id": "flat", "type": "reference", "path": "flat.json", "at": [40, -7, 3], "rotation": 110})");
     };
     const auto expectInPlace = [&](const Plan& plan, const Placement& placement) {
         open(plan);
@@ -110,7 +111,8 @@ TEST_F(Numbering, TagsStandAtThePiecesOfATurnedReference)
 
 TEST_F(Numbering, AnUnchangedDrawingKeepsEverything)
 {
-    open(twoRooms().add(R"({"id": "pier", "type": "column", "style": "Steel", "base": 0, "height": 2.7,
+    open(twoRooms()
+             .add(R"({"id": "pier", "type": "column", "style": "Steel", "base": 0, "height": 2.7,
                             "outline": [[3, 3.8], [3.3, 3.8], [3.3, 4], [3, 4]]})")
              .space("103", {{20, 0}, {23, 0}, {23, 3}, {20, 3}})
              .change("room 103", R"({"bounded": false})"));
@@ -181,14 +183,15 @@ TEST_F(Numbering, ChangesLeaveTheOtherIdsAloneAndNoStaleTag)
     EXPECT_TRUE(areEqual(moved.leaderOf(ids.at("101 floor").front()).front(), Point3{2, 2, 0}));
 
     plan.remove("room 102").remove("chair 1");
-    std::erase_if(ids, [](const auto& entry) { return entry.first.starts_with("102") || entry.first == "101 chair 1"; });
+    std::erase_if(ids,
+                  [](const auto& entry) { return entry.first.starts_with("102") || entry.first == "101 chair 1"; });
     EXPECT_EQ(recalculate(), ids);
 
     // The ids of what is gone are not given again.
     last = lastQuantityId();
-    plan.space("102", {{5.2, 0}, {9, 0}, {9, 4}, {5.2, 4}});
+    plan.space("103", {{5.2, 0}, {9, 0}, {9, 4}, {5.2, 4}});
     for (const auto& [piece, numbers] : recalculate())
-        EXPECT_EQ(numbers.front() > last, piece.starts_with("102")) << piece;
+        EXPECT_EQ(numbers.front() > last, piece.starts_with("103")) << piece;
 }
 
 TEST_F(Numbering, ANewPieceDoesNotTakeTheTagOfAnIdThatIsHeld)
