@@ -1,6 +1,7 @@
 #include "calculation/surfaces/side_surfaces.hpp"
 
 #include "calculation/body_operations.hpp"
+#include "calculation/caches/element_shape.hpp"
 #include "calculation/current_calculation.hpp"
 #include "calculation/surfaces/element_surface.hpp"
 #include "calculation/surfaces/openings.hpp"
@@ -108,13 +109,18 @@ ErrorStatus RbkAlgorithmComputeSideSurfaces::getReveals(CsDbCacheDataRoom& room,
     if (intoWall == KxGeVector3d{} || normal.angleTo(intoWall) > kPi / 4)
         return ErrorStatus::nothingToDo;
 
-    Tessor::Body recess = opening.bodyWorking();
-    if (!bodies::subtract(recess, opening.bodyOriginalClean()))
+    // In the wall's own coordinates the faces of its layers serve all the rooms along it.
+    const KxGeMatrix3d toWall = wall.placement().inverse();
+    Tessor::Body recess = opening.bodyWorking().transformed(toWall);
+    CsDbGeoFace3dManager::instance().sectionBody(recess, {wall.ecsMatInv() * middle, toWall * intoWall});
+    if (!bodies::subtract(recess, opening.bodyOriginalClean().transformed(toWall)))
         return ErrorStatus::revealsFailed;
-    CsDbGeoFace3dManager::instance().sectionBody(recess, {room.ecsMatInv() * middle, intoWall});
 
-    for (const Tessor::Body& layer : wall.bodyWorkingComponents())
-        reveals.appendAll(geometry.getIntersectionFaces(layer, recess, false, room.ecsMat()));
+    for (const Tessor::Body& layer : wall.shape().components())
+        reveals.appendAll(geometry.getIntersectionFaces(layer, recess, false, wall.placement()));
+    CsDbGeoFace3dManager::transformTouchingProfile(reveals, false);
+    for (VyrGeoFace3d& reveal : reveals)
+        reveal.mMatrix = room.ecsMat();
     return ErrorStatus::ok;
 }
 
