@@ -133,6 +133,8 @@ void VyrRbkSubFaceSideData::calculateFromMembers(bool)
         mReducedFaces = cutAt(std::move(mReducedFaces), limit);
         mReducedRevealFaces = cutAt(std::move(mReducedRevealFaces), limit);
         setMeasures(measure(mReducedFaces, mReducedRevealFaces, mCount));
+        if (mReducedFaces.front().mProfile.isEmpty())
+            mDiameter = mUnreduced.mDiameter;
     } else {
         setMeasures(mUnreduced);
     }

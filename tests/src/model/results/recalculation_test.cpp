@@ -86,12 +86,14 @@ TEST_F(CarriedEdits, TheMembersOfOneObjectAreToldApartByTheirPlace)
     const auto side = [&](double x, double width) { return piece(mColumn, {upright({x, 0}, {x + width, 1}, 0.3)}); };
     const CsArray<Surface> walls{southWith({groupOf(side(0, 0.1), side(1, 0.2), side(2, 0.4), side(3, 0.2))})};
     Room stored = calculated(walls);
+    const auto ids = idsOf(stored);
+    groupsOf(stored)[1].group();
     ASSERT_EQ(groupsOf(stored)[1].mMembers.size(), 3U);
     ignore(*groupsOf(stored)[1].mMembers[2]);
 
     const Room room = twice(walls, stored);
     EXPECT_NEAR(areaOfWall(room), 13.5 + 0.5, kExact);
-    EXPECT_EQ(idsOf(room), idsOf(stored));
+    EXPECT_EQ(idsOf(room), ids);
 }
 
 TEST_F(CarriedEdits, TwoGroupsOfOneObjectKeepTheirOwnEdits)

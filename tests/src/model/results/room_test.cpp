@@ -83,6 +83,24 @@ TEST_F(Rooms, SurfacesAddedLaterContinueTheNumbering)
     EXPECT_EQ(room.mCircumferenceSurfaces[1].mTotal->mName, "Inner perimeter1");
 }
 
+TEST_F(Rooms, FurnitureOfAReferencedDrawingIsNamedWithoutThatDrawing)
+{
+    const char* chair = R"({"id": "chair", "type": "block", "style": "Chair", "at": [1, 1, 0]})";
+    open(Plan()
+             .add(chair)
+             .add(R"({"id": "flat", "type": "reference", "path": "Furn.json", "at": [0, 0, 0]})")
+             .file("Furn.json", Plan().add(chair)));
+    for (const auto& [object, name] :
+         {std::pair{"flat/chair", ": Chair: Folding"}, {"chair", ": Furn|Chair: Folding"}}) {
+        Surface surface = surfaceOf(piece<Furniture>(id(object), {}));
+        surface.mTotal->mStyleName = "Furn|Chair";
+        surface.mTotal->mSurfaceTypeText = "Folding";
+        ClassToIndexMap numbers;
+        surface.formatDescription(numbers, false);
+        EXPECT_THAT(surface.mTotal->mName, EndsWith(name));
+    }
+}
+
 TEST_F(Rooms, ScalingScalesLengthsAreasAndFaces)
 {
     Room room = calculated({southWith({window("left")})});

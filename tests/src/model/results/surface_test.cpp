@@ -80,13 +80,14 @@ TEST_F(Surfaces, TheFirstGroupAndTheFirstMemberNeverMerge)
     const Side side = piece(mSouth, {upright({0, 0}, {1, 1})});
     Room room = calculated({surfaceOf({faceOf(side, {groupOf(side), groupOf(side, side, side, side), groupOf(side),
                                                      numericalEntry(mSouth, 1), numericalEntry(mSouth, 1)})})});
+    for (Group& group : room.mSideSurfaces[0].mFaces[0].mGroups)
+        group.group();
+
     CsArray<std::uint32_t> counts;
     for (const Group& group : room.mSideSurfaces[0].mFaces[0].mGroups)
         for (const auto& member : group.mMembers)
             counts.push_back(member->mCount);
-    EXPECT_THAT(counts, ElementsAre(1, 2, 1, 1, 1, 1));
-
-    room.mSideSurfaces[0].mFaces[0].mGroups[2].group();
+    EXPECT_THAT(counts, ElementsAre(1, 2, 1, 3));
     room.totalize(true);
     EXPECT_NEAR(areaOf(room.mSideSurfaces[0].mTotal), 7 - 2, kExact);
 }
