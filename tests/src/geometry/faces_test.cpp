@@ -202,8 +202,8 @@ TEST_P(Contact, FallsIntoPiecesWhereItIsCutThroughAndLosesNoArea)
     };
     const Body passage = box({2, -0.3, 0}, {3, 0, 3});
     EXPECT_THAT(pieces(wall, {}, {box({2, -0.3, 0}, {3, 0, 2})}), ElementsAre(18));
-    EXPECT_THAT(pieces(wall, {}, {passage}), ElementsAre(12, 6));
-    EXPECT_THAT(pieces(wall - box({4, -1, 1}, {5, 1, 2}), {}, {passage}), ElementsAre(11, 6));
+    EXPECT_THAT(pieces(wall, {}, {passage}), ElementsAre(9, 9));
+    EXPECT_THAT(pieces(wall - box({4, -1, 1}, {5, 1, 2}), {}, {passage}), ElementsAre(9, 8));
 
     // Both pieces are 1 m from the upper left corner.
     const Body diagonal = Body::prism({{{0, 0, 3}, {1, 0, 3}, {4, 0, 0}, {2, 0, 0}, {0, 0, 2}}}, -kYAxis);
