@@ -32,6 +32,13 @@ void addStandardObject(Opened<KxDbDictionary>& dictionary, const CString& key, c
 
 CsDbDwgManager* VyrCsDbApp::mpDwgManager = nullptr;
 
+ModuleHandle VyrCsDbApp::moduleHandle()
+{
+    // Not an exported variable, which the linker may move into the program that uses it.
+    static const char anchor = 0;
+    return &anchor;
+}
+
 void VyrCsDbApp::registerAppLoader(ModuleHandle module, const CString& name, PlandraApp::LoadReasons reasons)
 {
     const PlandraAppInfo entry{.appName = name,

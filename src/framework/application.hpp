@@ -24,7 +24,7 @@ public:
 class VyrCsDbApp {
 public:
     /// Names this module's library.
-    [[nodiscard]] static ModuleHandle moduleHandle() { return &mpDwgManager; }
+    [[nodiscard]] static ModuleHandle moduleHandle();
 
     static void registerAppLoader(ModuleHandle module, const CString& name, PlandraApp::LoadReasons reasons);
 

@@ -17,3 +17,6 @@ class VyrDbRbkCalculationStyle : public RbkStyleObject<VyrDbRbkCalculationStyle,
     using RbkStyleObject::scaleBy;
     ErrorStatus scaleBy(double factor) override;
 };
+
+inline constexpr int m_VyrBirthVersionVyrDbRbkCalculationStyle = VyrDbRbkCalculationStyle::kBirthVersion;
+inline constexpr int m_VyrCurrentVersionVyrDbRbkCalculationStyle = VyrDbRbkCalculationStyle::kCurrentVersion;

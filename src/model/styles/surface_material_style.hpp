@@ -19,3 +19,6 @@ class VyrDbRbkSurfaceMaterialStyle
     ErrorStatus subWblockClone(KxDbObjectId newOwnerId, KxDbObjectId& cloneId, KxDbIdMapping& mapping,
                                bool isPrimary) const override;
 };
+
+inline constexpr int m_VyrBirthVersionVyrDbRbkSurfaceMaterialStyle = VyrDbRbkSurfaceMaterialStyle::kBirthVersion;
+inline constexpr int m_VyrCurrentVersionVyrDbRbkSurfaceMaterialStyle = VyrDbRbkSurfaceMaterialStyle::kCurrentVersion;

@@ -67,3 +67,6 @@ private:
     bool mMaterialIdModelVisible = false;
     std::uint32_t mLastQuantityId = 0;
 };
+
+inline constexpr int m_VyrBirthVersionVyrDbVarsRoombook = VyrDbVarsRoombook::kBirthVersion;
+inline constexpr int m_VyrCurrentVersionVyrDbVarsRoombook = VyrDbVarsRoombook::kCurrentVersion;

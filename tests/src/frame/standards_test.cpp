@@ -1,3 +1,4 @@
+#include "app/calculation.hpp"
 #include "calculation/calculation_manager.hpp"
 #include "calculation/material_manager.hpp"
 #include "frame/standard_manager.hpp"
@@ -212,6 +213,22 @@ TEST_F(Standards, TheirRecordsSurviveASessionWithoutThem)
     open(savedWithout);
     EXPECT_THAT(storedAllowances(), Each(7));
     EXPECT_TRUE(RegionalStandard::hasItsManagersInstalled());
+}
+
+TEST_F(Standards, AWholeCalculationRunsUnderTheDrawingsStandard)
+{
+    ASSERT_EQ(mRegional.xmlOutFields(), ErrorStatus::ok);
+    open(Plan().room());
+    app::calculate();
+    reopen();
+    auto style = app::calculate().style;
+    EXPECT_THAT(RegionalStandard::calls, ElementsAre("activate"));
+
+    SubFaceList pieces;
+    style.collectAllSubFaces(pieces);
+    ASSERT_FALSE(pieces.empty());
+    for (VyrRbkSubFaceData* piece : pieces)
+        EXPECT_NE(RegionalStandard::allowanceOf(*piece->mExtendedData[0]), nullptr) << piece->mName;
 }
 
 TEST_F(Standards, ReadingAnothersRecordsLeavesTheActiveOneActive)
