@@ -1,14 +1,16 @@
 #include "app/settings.hpp"
 
 #include "calculation/material_manager.hpp"
+#include "family/spaces/space.hpp"
 #include "host/runtime/application.hpp"
+#include "model/results/extended_data_space.hpp"
 #include "model/styles/dictionaries.hpp"
 #include "model/styles/material_assignment_data.hpp"
 
 namespace app {
 namespace {
 
-/// The material manager assigns styles only to the spaces of the working drawing.
+/// The material manager looks the styles that it assigns up in the working drawing.
 class WorkingOn {
 public:
     explicit WorkingOn(KxDbDatabase* database) { hostApplication().setWorkingDatabase(database); }
@@ -36,22 +38,23 @@ void define(const RoomBookSettings::MaterialStyle& style)
     require(manager.saveWorkingSurfaceMaterialStyle(), "storing a material style");
 }
 
-void assign(const std::map<KxDbObjectId, CString>& styleOfSpace)
+bool isSpaceWithStyle(KxDbObjectId element)
 {
-    VyrDbRbkMaterialManager& manager = VyrDbRbkMaterialManager::instance();
-    VyrRbkMaterialAssignmentData table;
-    manager.getMaterialAssignmentData(table);
+    const auto space = openForRead<VyrDbSpace>(element);
+    return space &&
+           VyrDbRbkStandardManager::instance().getSpaceDataEx(*space).mMaterialType == eMaterialType::fromStyle;
+}
 
-    // A space that has no style and gets none is left untouched.
-    table.mRows.removeIf([&](const auto& row) {
-        return row.materialType == eMaterialType::fromElements && !styleOfSpace.contains(row.id.hostId());
-    });
-    for (auto& row : table.mRows) {
-        const auto picked = styleOfSpace.find(row.id.hostId());
-        row.materialType = picked == styleOfSpace.end() ? eMaterialType::fromElements : eMaterialType::fromStyle;
-        row.styleName = picked == styleOfSpace.end() ? kVyrStandardStyleName : picked->second;
-    }
-    require(manager.applyMaterialAssignmentData(table), "assigning the material styles");
+/// A space that has no style and picks none is left untouched.
+void assignStyles(const DrawingFile& file)
+{
+    VyrRbkMaterialAssignmentData table;
+    for (const auto& [space, styleName] : file.roomBook.materialStyleOfSpace)
+        table.mRows.push_back({.id = space, .materialType = eMaterialType::fromStyle, .styleName = styleName});
+    for (const auto& [name, element] : file.elementIds)
+        if (!file.roomBook.materialStyleOfSpace.contains(element) && isSpaceWithStyle(element))
+            table.mRows.push_back({.id = element, .materialType = eMaterialType::fromElements});
+    require(VyrDbRbkMaterialManager::instance().applyMaterialAssignmentData(table), "assigning the material styles");
 }
 
 } // namespace
@@ -63,7 +66,7 @@ void applyMaterialStyles(const Drawing& drawing)
         const WorkingOn working(file.database);
         for (const RoomBookSettings::MaterialStyle& style : file.roomBook.materialStyles)
             define(style);
-        assign(file.roomBook.materialStyleOfSpace);
+        assignStyles(file);
     }
 }
 

@@ -42,6 +42,7 @@ struct Format {
     Alignment horizontal = kAlignGeneral;
     Alignment vertical = kAlignBottom;
     std::array<Line, 4> borders{};
+    std::uint8_t indent = 0; ///< in characters, from the side that the cell is aligned to
     bool bold = false;
     bool italic = false;
     bool wraps = false;

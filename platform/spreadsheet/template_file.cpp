@@ -99,6 +99,7 @@ Format readFormat(Node style, Format format)
     const Node alignment = style.child("Alignment");
     takeAlignment(format.horizontal, alignment.attribute("Horizontal"));
     takeAlignment(format.vertical, alignment.attribute("Vertical"));
+    format.indent = static_cast<std::uint8_t>(alignment.attribute("Indent").as_uint(format.indent));
     take(format.wraps, alignment.attribute("WrapText"));
 
     for (const Node border : style.child("Borders").children("Border"))

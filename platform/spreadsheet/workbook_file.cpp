@@ -34,6 +34,7 @@ void setAlignment(lxw_format* target, const Format& format)
         format_set_align(target, kDown.at(format.vertical));
     if (format.wraps)
         format_set_text_wrap(target);
+    format_set_indent(target, format.indent);
 }
 
 void setFont(lxw_format* target, const Format& format)

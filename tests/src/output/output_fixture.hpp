@@ -51,7 +51,7 @@ protected:
         return test::readWorkbook(folder / "book.xlsx");
     }
 
-    TestDrawing drawing{Plan()};
+    TestDrawing drawing{Plan().set(R"({"precision": {"length": 2, "area": 2}})")};
     ScratchFolder folder;
     std::optional<spreadsheet::Application> application{std::in_place};
     CsCSVManager& csv = writerOfNeutralLocale();

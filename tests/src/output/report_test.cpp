@@ -346,7 +346,7 @@ TEST_F(Report, AFailedWriteLeadsBackToTheDialogAndLeavesNoCellsBehind)
     EXPECT_THAT(boxes, ElementsAre(Pair(Box::warning, HasSubstr("nowhere/a_Walls.csv"))));
 
     style.mSurfaceTypes = 0;
-    EXPECT_THAT(linesOf(csvSheet("Totals")), ElementsAre("Total"));
+    EXPECT_THAT(linesOf(csvSheet("Totals")), ElementsAre("Total", ""));
 }
 
 TEST_F(Report, OverwritesOnlyWithTheUsersConsent)

@@ -1,0 +1,129 @@
+#include "app/program.hpp"
+
+#include "app/calculation.hpp"
+#include "system/text.hpp"
+#include "tests/platform/scratch_folder.hpp"
+#include "tests/support/module_test.hpp"
+#include "tests/support/saved_report.hpp"
+
+#include <sstream>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+class Program : public ModuleTest {
+protected:
+    Program() { setenv("LC_ALL", "C.UTF-8", 1); }
+
+    /// The paths of the options, and those in what the program says, are relative to the folder.
+    app::ExitStatus run(app::Options options)
+    {
+        options.drawing = folder / "house.json";
+        for (auto* path : {&options.workbook, &options.csv, &options.save})
+            if (*path)
+                *path = folder / **path;
+
+        std::ostringstream said;
+        std::ostringstream complained;
+        const app::ExitStatus status = app::runProgram(host(), options, said, complained);
+        out = replaceAll(said.str(), folder.path() + "/", "");
+        errors = replaceAll(complained.str(), folder.path() + "/", "");
+        return status;
+    }
+
+    void draw(const Plan& plan) const { folder.write("house.json", plan.text()); }
+
+    ScratchFolder folder;
+    CString out;
+    CString errors;
+};
+
+TEST_F(Program, WritesTheWorkbookBesideTheDrawingAndTheSameOneEveryTime)
+{
+    draw(Plan().room());
+    ASSERT_EQ(run({}), app::kSuccess) << errors;
+    EXPECT_EQ(out + errors, "1 room measured; wrote house.xlsx\n");
+    EXPECT_EQ(readFile(folder / "house.json"), Plan().room().text());
+
+    const auto book = test::readWorkbook(folder / "house.xlsx");
+    EXPECT_THAT(test::namesOf(book), ElementsAre("Walls", "Floors", "Ceilings", "Perimeters", "Totals"));
+    EXPECT_EQ(book.back()["A12"].text, "Totals by material");
+    EXPECT_THAT(book.back().table.at(14), testing::IsSupersetOf({"101", "Plaster", "48.6", "Concrete", "20"}));
+
+    const auto first = readFile(folder / "house.xlsx");
+    ASSERT_EQ(run({.quiet = true}), app::kSuccess);
+    EXPECT_EQ(out + errors, "");
+    EXPECT_EQ(readFile(folder / "house.xlsx"), first);
+}
+
+TEST_F(Program, WritesAllThatIsAskedForWithoutStoringTheKindOfExport)
+{
+    draw(Plan().room());
+    folder.write("r.v2_Walls.csv", "old");
+    folder.write("r.v2_Furniture.csv", "old");
+    ASSERT_EQ(run({.workbook = "r.xlsx", .csv = "r.v2.csv", .save = "house.json"}), app::kSuccess) << errors;
+    EXPECT_EQ(out, "1 room measured; wrote r.xlsx, r.v2_Walls.csv, r.v2_Floors.csv, r.v2_Ceilings.csv, "
+                   "r.v2_Perimeters.csv, r.v2_Totals.csv, house.json\n");
+    EXPECT_THAT(errors, HasSubstr("warning: r.v2_Furniture.csv is left over"));
+    EXPECT_EQ(parseDouble(test::readCsv(folder / "r.v2_Walls.csv").back()[13]), 48.6);
+
+    open(readFile(folder / "house.json").value());
+    app::Calculation stored;
+    EXPECT_EQ(stored.style().mRoomQuantityData.size(), 1U);
+    EXPECT_EQ(stored.style().mExportType, eExportType::workbook);
+}
+
+TEST_F(Program, FailsInOneLineThatNamesTheFile)
+{
+    struct Case {
+        app::Options options;
+        app::ExitStatus status;
+        const char* line;
+    };
+    draw(Plan().room());
+    std::filesystem::create_hard_link(folder / "house.json", folder / "link_Totals.csv");
+    for (const auto& [options, status, line] : {
+             Case{{.workbook = "no/r.xlsx"}, app::kFailure, "no/r.xlsx: cannot be written\n"},
+             {{.csv = "no/r.csv"}, app::kFailure, "no/r_Walls.csv: cannot be written\n"},
+             {{.save = "no/r.json"}, app::kFailure, "no/r.json: "},
+             {{.workbook = "./house.json"}, app::kWrongUsage, "./house.json: would overwrite"},
+             {{.csv = "link.csv"}, app::kWrongUsage, "link_Totals.csv: would overwrite"},
+             {{.workbook = "both", .save = "both"}, app::kWrongUsage, "both: would overwrite"},
+             {{.csv = "out/"}, app::kWrongUsage, "\"out/\" is no name"},
+         }) {
+        EXPECT_EQ(run(options), status) << line;
+        EXPECT_THAT(errors, testing::StartsWith(line));
+        EXPECT_EQ(std::ranges::count(out + errors, '\n'), 1) << out << errors;
+    }
+    EXPECT_EQ(readFile(folder / "house.json"), Plan().room().text());
+
+    draw(Plan().room().insert("door", "entrance", "nowhere", 1, 1, 2));
+    EXPECT_EQ(run({}), app::kFailure);
+    EXPECT_EQ(errors, "house.json: door \"entrance\": no wall \"nowhere\"\n");
+    EXPECT_THAT(folder.fileNames(), ElementsAre("house.json", "link_Totals.csv"));
+}
+
+TEST_F(Program, WarnsEvenWhenQuiet)
+{
+    draw(Plan().room().remove("floor").set(R"({"roomBook": {"template": "Lost.xlt"}})"));
+    EXPECT_EQ(run({.quiet = true, .errorsGoToTerminal = true}), app::kSuccess);
+    EXPECT_THAT(split(errors, '\n'),
+                ElementsAre(testing::MatchesRegex("house.json: warning: room 101 .* has no floor surface"),
+                            EndsWith("Lost.xlt cannot be opened, so house.xlsx has no headings"), ""));
+
+    draw(Plan().shell());
+    EXPECT_EQ(run({}), app::kSuccess);
+    EXPECT_EQ(errors, "house.json: warning: there is no room to measure\n");
+}
+
+TEST_F(Program, ShowsItsProgressOnATerminalAndWipesIt)
+{
+    draw(Plan().room());
+    EXPECT_EQ(run({.errorsGoToTerminal = true}), app::kSuccess);
+    EXPECT_THAT(errors, testing::MatchesRegex("\r[^\n]*  0%.* 50%.*#\\] 100%\r +\r"));
+}
+
+} // namespace
