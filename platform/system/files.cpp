@@ -95,12 +95,6 @@ bool fileExists(std::string_view path)
     return fs::is_regular_file(pathOf(path), error);
 }
 
-bool folderExists(std::string_view path)
-{
-    std::error_code error;
-    return fs::is_directory(pathOf(path), error);
-}
-
 ErrorStatus createFolders(std::string_view path)
 {
     std::error_code error;

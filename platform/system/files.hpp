@@ -26,7 +26,6 @@
 [[nodiscard]] CString withoutExtension(std::string_view path);
 
 [[nodiscard]] bool fileExists(std::string_view path);
-[[nodiscard]] bool folderExists(std::string_view path);
 ErrorStatus createFolders(std::string_view path);
 
 /// The sorted names of a folder's files that match a pattern with `*` and `?`, in any letter case.

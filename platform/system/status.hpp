@@ -44,7 +44,6 @@ enum class ErrorStatus : std::int32_t {
 
     // The refusals of the database and its filers.
     notOpenForWrite = 1001,
-    alreadyOpen = 1002,
     layerLocked = 1003,
     endOfStream = 1004,
     damagedStream = 1005,

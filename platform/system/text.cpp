@@ -27,21 +27,6 @@ CString validUtf8(std::string_view text)
     return valid;
 }
 
-CString withCase(std::string_view text, std::wint_t (*convert)(std::wint_t, locale_t))
-{
-    static const locale_t unicode = [] {
-        const locale_t found = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
-        return found ? found : newlocale(LC_CTYPE_MASK, "C", nullptr);
-    }();
-
-    CString converted;
-    const std::u32string characters =
-        isAscii(text) ? std::u32string(text.begin(), text.end()) : utf8::utf8to32(validUtf8(text));
-    for (const char32_t character : characters)
-        utf8::append(static_cast<char32_t>(convert(character, unicode)), converted);
-    return converted;
-}
-
 /// Reads a number off the front of a text, and leaves the rest.
 template <class Number>
 std::optional<Number> takeNumber(std::string_view& text)
@@ -129,12 +114,17 @@ CString fromUtf16(std::u16string_view units)
 
 CString toLower(std::string_view text)
 {
-    return withCase(text, towlower_l);
-}
+    static const locale_t unicode = [] {
+        const locale_t found = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+        return found ? found : newlocale(LC_CTYPE_MASK, "C", nullptr);
+    }();
 
-CString toUpper(std::string_view text)
-{
-    return withCase(text, towupper_l);
+    CString lower;
+    const std::u32string characters =
+        isAscii(text) ? std::u32string(text.begin(), text.end()) : utf8::utf8to32(validUtf8(text));
+    for (const char32_t character : characters)
+        utf8::append(static_cast<char32_t>(towlower_l(character, unicode)), lower);
+    return lower;
 }
 
 int compareNoCase(std::string_view a, std::string_view b)

@@ -15,7 +15,6 @@
 
 /// Letter case follows Unicode, whatever the user's locale.
 [[nodiscard]] CString toLower(std::string_view text);
-[[nodiscard]] CString toUpper(std::string_view text);
 [[nodiscard]] int compareNoCase(std::string_view a, std::string_view b);
 [[nodiscard]] bool equalsNoCase(std::string_view a, std::string_view b);
 

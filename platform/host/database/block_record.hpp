@@ -15,8 +15,6 @@ inline constexpr std::string_view kAnonymousBlockName = "*U";
 class KxDbBlockTableRecord : public KxDbSymbolTableRecord {
     KX_DECLARE_CLASS(KxDbBlockTableRecord, KxDbSymbolTableRecord);
 
-    enum class XrefStatus { none = 0, loaded = 1 };
-
     /// Appends an entity and leaves it open for write. One without a layer gets the current layer.
     template <class T>
     Opened<T> append(std::unique_ptr<T> entity)
@@ -44,7 +42,6 @@ class KxDbBlockTableRecord : public KxDbSymbolTableRecord {
 
     /// Makes a block of a drawing an external reference, which owns the drawing it refers to.
     void attachXref(std::unique_ptr<KxDbDatabase> drawing, CString path);
-    [[nodiscard]] XrefStatus xrefStatus() const { return isXref() ? XrefStatus::loaded : XrefStatus::none; }
     [[nodiscard]] bool isXref() const { return xrefDatabase() != nullptr; }
     [[nodiscard]] KxDbDatabase* xrefDatabase() const { return mXref.value.get(); }
 

@@ -77,12 +77,6 @@ KxDbObjectId KxDbDatabase::makeErasedId()
     return slot->id;
 }
 
-KxDbObjectId KxDbDatabase::idOfHandle(KxDbHandle handle) const
-{
-    const std::size_t index = handle.value - 1;
-    return index < mSlots.size() && mSlots[index] ? mSlots[index]->id : KxDbObjectId{};
-}
-
 KxDbObjectIdArray KxDbDatabase::objectIds(Erased erased) const
 {
     KxDbObjectIdArray ids;

@@ -7,14 +7,6 @@
 #include <string_view>
 #include <typeindex>
 
-/// Learns of every change to the objects of a drawing, at the moments of `KxDbObject::willChange` and `didChange`.
-class KxDbReactor {
-public:
-    virtual ~KxDbReactor() = default;
-    virtual void objectWillChange(const KxDbObject& /*object*/) {}
-    virtual void objectDidChange(const KxDbObject& /*object*/) {}
-};
-
 /// A drawing: a tree of objects below its symbol tables and its named-objects dictionary.
 /// A new one has a model space, one layout, the layer "0" and the linetype "Continuous".
 class KxDbDatabase {
@@ -79,9 +71,6 @@ public:
     /// An id that stands for an object which is no longer there.
     [[nodiscard]] KxDbObjectId makeErasedId();
 
-    /// Null when no object has the handle.
-    [[nodiscard]] KxDbObjectId idOfHandle(KxDbHandle handle) const;
-
     /// Every object, in the order of creation.
     [[nodiscard]] KxDbObjectIdArray objectIds(Erased erased = Erased::excluded) const;
     [[nodiscard]] KxDbObjectIdArray openObjectIds() const;
@@ -90,10 +79,6 @@ public:
     void purge(KxDbObjectIdArray& ids) const;
 
     ErrorStatus audit(KxDbAuditInfo& info);
-
-    /// The caller keeps a reactor alive until it removes it or the drawing goes.
-    void addReactor(KxDbReactor& reactor) { mReactors.appendUnique(&reactor); }
-    void removeReactor(KxDbReactor& reactor) { std::erase(mReactors, &reactor); }
 
     /// The drawing's one `T`, made from the drawing on first use: an index or cache that is neither filed nor undone.
     template <class T>
@@ -106,7 +91,6 @@ public:
     }
 
 private:
-    friend struct KxDbSlot;
     friend class KxAxDocLock;
     friend class KxDbBlockTableRecord;
 
@@ -114,7 +98,6 @@ private:
     void discard(KxDbObjectId id);
 
     std::vector<std::shared_ptr<KxDbSlot>> mSlots; ///< by handle
-    KxArray<KxDbReactor*> mReactors;
     std::map<std::type_index, std::shared_ptr<void>> mAttachments;
     KxDbObjectId mNamedObjects, mBlockTable, mLayerTable, mLinetypeTable, mTextStyleTable;
     KxDbObjectId mModelSpace, mLayerZero, mCurrentLayer, mCurrentTextStyle, mXrefBlock;

@@ -1,7 +1,5 @@
 #include "host/database/slot.hpp"
 
-#include "host/database/database.hpp"
-
 #include <unordered_map>
 #include <utility>
 
@@ -93,18 +91,10 @@ void KxDbSlot::erase()
 
 void KxDbSlot::notifyWillChange()
 {
-    notifyOnce(*this, [this] {
-        object->willChange();
-        for (KxDbReactor* reactor : database->mReactors)
-            reactor->objectWillChange(*object);
-    });
+    notifyOnce(*this, [this] { object->willChange(); });
 }
 
 void KxDbSlot::notifyDidChange()
 {
-    notifyOnce(*this, [this] {
-        object->didChange();
-        for (KxDbReactor* reactor : database->mReactors)
-            reactor->objectDidChange(*object);
-    });
+    notifyOnce(*this, [this] { object->didChange(); });
 }

@@ -44,12 +44,6 @@ KxDbCurve::KxDbCurve(KxGeSimpleCurves pieces, std::optional<Vector3> normal)
 {
 }
 
-void KxDbCurve::setSimpleCurves(KxGeSimpleCurves pieces)
-{
-    assertWriteEnabled();
-    mPieces = std::move(pieces);
-}
-
 bool KxDbCurve::isClosed() const
 {
     return mPieces.size() > 1 && areEqual(startPoint(), endPoint());

@@ -33,8 +33,6 @@ protected:
     KxDbCurve() = default;
     explicit KxDbCurve(KxGeSimpleCurves pieces, std::optional<Vector3> normal = {});
 
-    void setSimpleCurves(KxGeSimpleCurves pieces);
-
 private:
     KxGeSimpleCurves mPieces;
     std::optional<Vector3> mNormal;

@@ -12,12 +12,6 @@ void KxDbEntity::setLayer(KxDbObjectId id)
     mLayerId = id;
 }
 
-void KxDbEntity::setDatabaseDefaults(const KxDbDatabase& drawing)
-{
-    setLayer(drawing.currentLayerId());
-    setColor({});
-}
-
 void KxDbEntity::setColor(KxCmColor newColor)
 {
     assertWriteEnabled();

@@ -20,9 +20,6 @@ class KxDbEntity : public KxDbObject {
     [[nodiscard]] KxDbObjectId layerId() const { return mLayerId; }
     void setLayer(KxDbObjectId id);
 
-    /// Takes the drawing's current layer and the default colour.
-    void setDatabaseDefaults(const KxDbDatabase& drawing);
-
     [[nodiscard]] KxCmColor color() const { return mColor; }
     void setColor(KxCmColor newColor);
     [[nodiscard]] std::uint8_t alpha() const { return mAlpha; }

@@ -133,7 +133,7 @@ TEST_F(Database, AnAbortedTransactionLeavesNothingBehind)
     const KxDbObjectId next = addBlock(kAnonymousBlockName);
     EXPECT_GT(next, block);
     EXPECT_EQ(next.key(), name);
-    EXPECT_EQ(idOfHandle(handle), next);
+    EXPECT_EQ(next.handle(), handle);
 }
 
 TEST_F(Database, IdsOutliveTheirDrawing)
@@ -191,20 +191,23 @@ TEST_F(Database, LockedLayersRefuseAllButNewEntities)
     EXPECT_EQ(line.upgrade(), ErrorStatus::ok);
 }
 
-TEST_F(Database, TellsReactorsBeforeAndAfterEachChange)
+TEST_F(Database, TellsAnObjectBeforeAndAfterEachChange)
 {
-    struct Log : KxDbReactor, CStringArray {
-        void objectWillChange(const KxDbObject& object) override { push_back("was " + textOf(object.objectId())); }
-        void objectDidChange(const KxDbObject& object) override { push_back("is " + textOf(object.objectId())); }
-    } log;
-    addReactor(log);
-    openForWrite(note).close();
+    struct Observant : KxDbXrecord {
+        CStringArray log;
+
+        Observant() : KxDbXrecord(textChain("first")) {}
+        void willChange() override { log.push_back("was " + textOf(objectId())); }
+        void didChange() override { log.push_back("is " + textOf(objectId())); }
+    };
+    const KxDbObjectId id = addEntry<Observant>(namedObjectsDictionaryId(), "Observant");
+    openForWrite(id).close();
     {
         const KxDbTransaction aborted;
-        setText(note, "second");
+        setText(id, "second");
     }
-    removeReactor(log);
-    EXPECT_EQ(log, (CStringArray{"was first", "is second", "was second", "is first"}));
+    EXPECT_THAT(openForRead<Observant>(id)->log,
+                ElementsAre("is first", "was first", "is second", "was second", "is first"));
 }
 
 TEST_F(Database, PurgeLeavesWhatNoLiveObjectHoldsHard)

@@ -24,7 +24,6 @@ TEST(Text, IgnoresCaseBeyondAscii)
     EXPECT_TRUE(equalsNoCase("KÜCHE", "küche"));
     EXPECT_FALSE(equalsNoCase("Kuche", "küche"));
     EXPECT_LT(compareNoCase("attic", "Bath"), 0);
-    EXPECT_EQ(toUpper("étage"), "ÉTAGE");
 }
 
 TEST(Text, SplitsJoinsAndReplaces)
