@@ -139,11 +139,12 @@ ErrorStatus VyrDbRbkMaterialManager::getFinishMaterialsFor(VyrRbkSubFaceData* su
     CsDbCacheDataEntity* cache = elementCacheOf(*subFace);
     if (!cache)
         return ErrorStatus::nothingToDo;
-    const auto& layers = cache->bodyWorkingComponents();
+    // Without modifiers: a niche that happens to lie at the point would bare the core for the whole face.
+    const VyrBodies layers = VyrDbElement::cast(entity.get())->getComponentBodies({.joints = true});
     if (materials.empty() || layers.size() != materials.size())
         return ErrorStatus::ok;
 
-    const auto order = byDistanceFrom(worldPointOn(*subFace), layers);
+    const auto order = byDistanceFrom(cache->ecsMatInv() * worldPointOn(*subFace), layers);
     if (!isWall(*entity)) {
         materials = {materials[order.front()]};
         return ErrorStatus::ok;

@@ -21,6 +21,7 @@ TEST_P(Caches, ARoomHoldsItsElementsInItsOwnCoordinatesAndTheManagerInTheWorlds)
     EXPECT_EQ(&room.getEntityWallCache(id("south")), &wall);
     EXPECT_TRUE(areEqual(wall.bodyWorking().interval().min, kOrigin + Vector3{-0.3, -0.3, 0} * at.perMetre));
     EXPECT_NEAR(wall.bodyOriginalClean().volume() - wall.bodyOriginal().volume(), at.volume(0.3), at.volume(1e-6));
+    EXPECT_NEAR(wall.bodyWorkingComponents()[0].interval().min.y, at.length(-0.02), at.length(1e-6));
     EXPECT_NEAR(wall.profileBaseWorking().area(), at.area(5.3 * 0.3), at.area(1e-6));
     EXPECT_NEAR(room.bodyClosedShellOriginal().volume(), at.volume(20 * 1000), at.volume(1e-3));
 

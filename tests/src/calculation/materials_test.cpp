@@ -71,6 +71,14 @@ TEST_F(Materials, ComeFromTheRoomsStyleTheLayersThatFaceItAllLayersOrTheSpace)
     }
 }
 
+TEST_F(Materials, ANicheInTheMiddleOfAWallDoesNotBareAllOfIt)
+{
+    open(layered().change("south",
+                          R"({"modifiers": [{"operation": "subtract", "at": [2.5, 0, 1], "size": [1, 0.2, 1]}]})"));
+    auto book = app::calculate();
+    EXPECT_THAT(finishesOf(book, "101"), StartsWith("Paint; Plaster |"));
+}
+
 TEST_F(Materials, AnOverrideReplacesTheComponentThatItNames)
 {
     open(layered());

@@ -150,6 +150,32 @@ TEST_P(Measuring, AWallThatCrossesIntoTheRoomIsDeductedFromItsFloorAndCeiling)
     expectAreas(kPlainWalls + 2 * 2.7, 19.9, 19.9);
 }
 
+TEST_P(Measuring, ACurvedSideOfASketchHasItsAreaWhateverElementItNames)
+{
+    calculate(
+        Plan()
+            .wall("wall", "Stud", {9, 0}, {9, 4})
+            .add(
+                R"({"id": "room", "type": "space", "number": "101", "name": "Apse", "base": 0, "height": 2, "bounded": false,
+            "outline": [{"at": [0, 0], "bulge": 1, "by": "wall"}, [0, 4]]})"));
+    EXPECT_NEAR(figures().walls, (4 + 2 * kPi) * 2, 0.02);
+}
+
+TEST_P(Measuring, AHoleInASideOfAFreeFormSpaceIsDeducted)
+{
+    // A cube of 3 with a bay of 1 by 1 by 1 in the middle of its south side, which is given in four parts.
+    calculate(
+        Plan().add(R"({"id": "room", "type": "space", "number": "101", "name": "Cube", "bounded": false, "faces": [
+        [[0,0,0], [3,0,0], [3,3,0], [0,3,0]], [[0,0,3], [3,0,3], [3,3,3], [0,3,3]], [[0,3,0], [3,3,0], [3,3,3], [0,3,3]],
+        [[0,0,0], [0,3,0], [0,3,3], [0,0,3]], [[3,0,0], [3,3,0], [3,3,3], [3,0,3]],
+        [[0,0,0], [3,0,0], [2,0,1], [1,0,1]], [[3,0,0], [3,0,3], [2,0,2], [2,0,1]],
+        [[3,0,3], [0,0,3], [1,0,2], [2,0,2]], [[0,0,3], [0,0,0], [1,0,1], [1,0,2]],
+        [[1,0,1], [2,0,1], [2,-1,1], [1,-1,1]], [[1,0,2], [2,0,2], [2,-1,2], [1,-1,2]],
+        [[1,0,1], [1,0,2], [1,-1,2], [1,-1,1]], [[2,0,1], [2,0,2], [2,-1,2], [2,-1,1]],
+        [[1,-1,1], [2,-1,1], [2,-1,2], [1,-1,2]]]})"));
+    expectAreas(36 - 1 + 3, 10, 10);
+}
+
 TEST_P(Measuring, AWallThatAnotherHasSwallowedAddsNothing)
 {
     calculate(Plan().room().wall("twin", "Stud", {1, -0.05}, {4, -0.05}, 0, 2));
