@@ -188,9 +188,8 @@ void buildShells(CsDbCacheDataRoom& room)
 {
     room.mProfileWorking = deriveWorkingProfile(room);
     const double height = heightOf(room);
-    const Tessor::Body shell = shellAroundColumns(room, height);
-    room.mBodyClosedShellOriginal = shell;
-    room.mBodyClosedShellWorking = shellAgainstCurvedWalls(room, height).value_or(shell);
+    const auto curved = shellAgainstCurvedWalls(room, height);
+    room.mBodyClosedShellOriginal = room.mBodyClosedShellWorking = curved ? *curved : shellAroundColumns(room, height);
     addPiecesInHoles(room, height);
 
     updateRoomClosedShells(room, room.mWallCaches);
