@@ -7,9 +7,6 @@
 namespace Tessor {
 namespace {
 
-/// A direction that no building's edges follow.
-constexpr Vector3d kSkewRay{0.5377162, 0.3188765, 0.7804941};
-
 /// A convex, planar part of the polyhedron's skin.
 struct Patch {
     Plane plane;
@@ -66,11 +63,11 @@ Chamber partBehind(const Chamber& chamber, const Plane& plane)
 
 bool rayHits(const Point3d& start, const Patch& patch)
 {
-    const double run = -patch.plane.signedDistanceTo(start) / patch.plane.normal.dot(kSkewRay);
+    const double run = -patch.plane.signedDistanceTo(start) / patch.plane.normal.dot(kSkewDirection);
     if (!(run > 0 && run < kInfinity))
         return false;
     const Sheet sheet(patch.plane);
-    return windingAround(sheet.flatten(patch.loop), sheet.flatten(start + kSkewRay * run)) != 0;
+    return windingAround(sheet.flatten(patch.loop), sheet.flatten(start + kSkewDirection * run)) != 0;
 }
 
 bool isInside(const Point3d& point, const std::vector<Patch>& skin)

@@ -46,6 +46,44 @@ bool liesIn(const Fragment& fragment, const Plane& plane, double tolerance)
            Reach(fragment.loop, plane).isWithin(tolerance);
 }
 
+/// Finds the layer of a fragment without trying them all, which round columns would make slow.
+class LayerFinder {
+public:
+    LayerFinder(std::vector<Layer>& layers, double tolerance) : mLayers(layers), mTolerance(tolerance) {}
+
+    /// The oldest that it lies in, else a new one.
+    Layer& layerFor(const Fragment& fragment)
+    {
+        // Area over perimeter is at most the inradius, which bounds how far it can tilt and stay within the tolerance.
+        const double tilt = fragment.area > 0 ? 4 * mTolerance * lengthOf(fragment.loop) / fragment.area : kInfinity;
+        const double slant = std::abs(fragment.plane.normal.dot(kSkewDirection));
+        std::size_t oldest = mLayers.size();
+        for (auto entry = firstFrom(slant - tilt); entry != mBySlant.end() && entry->slant <= slant + tilt; ++entry)
+            if (entry->layer < oldest && liesIn(fragment, mLayers[entry->layer].plane, mTolerance))
+                oldest = entry->layer;
+        if (oldest == mLayers.size()) {
+            mBySlant.insert(firstFrom(slant), {slant, oldest});
+            mLayers.push_back({fragment.plane});
+        }
+        return mLayers[oldest];
+    }
+
+private:
+    struct Entry {
+        double slant;
+        std::size_t layer;
+    };
+
+    std::vector<Entry>::iterator firstFrom(double slant)
+    {
+        return std::ranges::lower_bound(mBySlant, slant, {}, &Entry::slant);
+    }
+
+    std::vector<Layer>& mLayers;
+    std::vector<Entry> mBySlant;
+    double mTolerance;
+};
+
 /// Layers, and the fragments in each, come in the order of the cells, and a layer looks the way of its first
 /// fragment: none of that depends on rounding.
 std::vector<Layer> layersOf(const std::vector<Fragment>& fragments, double tolerance)
@@ -57,11 +95,9 @@ std::vector<Layer> layersOf(const std::vector<Fragment>& fragments, double toler
     std::ranges::sort(largestFirst, {}, [](const Fragment* f) { return std::pair(-f->area, f); });
 
     std::vector<Layer> layers;
-    for (const Fragment* fragment : largestFirst) {
-        const auto home =
-            std::ranges::find_if(layers, [&](const Layer& layer) { return liesIn(*fragment, layer.plane, tolerance); });
-        (home != layers.end() ? *home : layers.emplace_back(Layer{fragment->plane})).fragments.push_back(fragment);
-    }
+    LayerFinder finder(layers, tolerance);
+    for (const Fragment* fragment : largestFirst)
+        finder.layerFor(*fragment).fragments.push_back(fragment);
     for (Layer& layer : layers) {
         std::ranges::sort(layer.fragments);
         if (layer.fragments[0]->plane.normal.dot(layer.plane.normal) < 0)

@@ -7,6 +7,9 @@
 
 namespace Tessor {
 
+/// A unit vector that no building's edges follow.
+inline constexpr Vector3d kSkewDirection{0.5377162, 0.3188765, 0.7804941};
+
 /// The facets that stand for one curved surface: a polyline swept along a vector.
 struct CurvedSurface {
     std::vector<Point3d> polyline;

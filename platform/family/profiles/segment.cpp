@@ -37,11 +37,7 @@ int facetCount(const KxGeCurve2d& curve)
 
 KxGePoint2dArray facetPoints(const KxGeCurve2d& curve)
 {
-    return facetPoints(curve, facetCount(curve));
-}
-
-KxGePoint2dArray facetPoints(const KxGeCurve2d& curve, int count)
-{
+    const int count = facetCount(curve);
     KxGePoint2dArray points{curve.start};
     for (int i = 1; i < count; ++i)
         points.push_back(curve.pointAt(static_cast<double>(i) / count));

@@ -43,5 +43,3 @@ struct VyrGeSegment : KxGeCurve2d {
 int facetCount(const KxGeCurve2d& curve);
 /// The corners of that many facets, from the curve's start to its end, both included.
 KxGePoint2dArray facetPoints(const KxGeCurve2d& curve);
-/// The same for a given number of facets, as concentric arcs need whose facets are to line up.
-KxGePoint2dArray facetPoints(const KxGeCurve2d& curve, int count);

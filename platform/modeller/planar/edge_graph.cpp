@@ -201,6 +201,37 @@ void EdgeGraph::apply(std::vector<Cut> cuts)
     }
 }
 
+std::vector<Winding> EdgeGraph::windings() const
+{
+    struct Junction {
+        int count = 0;
+        /// Of the numbers of its edges: where there are two, each gives the other.
+        std::size_t sum = 0;
+    };
+    std::vector<Junction> junctions(mVertices.size());
+    for (std::size_t i = 0; i < mEdges.size(); ++i)
+        for (const std::size_t end : {mEdges[i].from, mEdges[i].to})
+            junctions[end] = {junctions[end].count + 1, junctions[end].sum + i};
+
+    // A ray is dear, and one serves a whole chain of edges from which nothing branches off.
+    std::vector<Winding> left(mEdges.size());
+    std::vector<char> isKnown(mEdges.size());
+    for (std::size_t first = 0; first < mEdges.size(); ++first) {
+        if (isKnown[first])
+            continue;
+        const Winding leftOfChain = windingLeftOf(mEdges[first]);
+        for (std::size_t i = first, vertex = mEdges[first].from; !isKnown[i]; i = junctions[vertex].sum - i) {
+            const bool runsForwards = mEdges[i].from == vertex;
+            left[i] = runsForwards ? leftOfChain : leftOfChain + mEdges[i].step;
+            isKnown[i] = true;
+            vertex = runsForwards ? mEdges[i].to : mEdges[i].from;
+            if (junctions[vertex].count != 2)
+                break;
+        }
+    }
+    return left;
+}
+
 Winding EdgeGraph::windingLeftOf(const Edge& edge) const
 {
     // The ray runs from the edge's middle along +x, or along +y where that is further from the edge's own direction.

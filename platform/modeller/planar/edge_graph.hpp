@@ -36,7 +36,8 @@ public:
     /// The one given, unless the coordinates are too coarse for it.
     double tolerance() const { return mTolerance; }
 
-    Winding windingLeftOf(const Edge& edge) const;
+    /// The winding on the left of each edge.
+    std::vector<Winding> windings() const;
 
 private:
     /// A vertex to be put into an edge.
@@ -50,6 +51,7 @@ private:
     std::vector<Cut> verticesOnEdges() const;
     std::vector<Cut> addCrossings();
     void apply(std::vector<Cut> cuts);
+    Winding windingLeftOf(const Edge& edge) const;
 
     std::vector<Point2> mVertices;
     std::vector<Edge> mEdges;

@@ -122,11 +122,8 @@ std::vector<Region> nested(std::vector<Contour> contours)
 } // namespace
 
 Overlay::Overlay(const std::vector<Contour>& first, const std::vector<Contour>& second, double tolerance)
-    : mGraph(first, second, tolerance)
+    : mGraph(first, second, tolerance), mWindings(mGraph.windings())
 {
-    mWindings.reserve(mGraph.edges().size());
-    for (const EdgeGraph::Edge& edge : mGraph.edges())
-        mWindings.push_back(mGraph.windingLeftOf(edge));
 }
 
 std::vector<Region> Overlay::regions(Rule rule) const
