@@ -22,11 +22,6 @@ constexpr TextId kClassificationName{2225};
 constexpr int kTagSettingsItem = 12;
 constexpr int kFontFileProperty = 121;
 
-bool isOfPiece(const FinishMarker& marker)
-{
-    return marker.materialIndex != FinishMarker::kTotal;
-}
-
 } // namespace
 
 VyrDbRbkIDtagManager::VyrDbRbkIDtagManager()
@@ -96,7 +91,7 @@ ErrorStatus VyrDbRbkIDtagManager::finishCalculationSession()
             eraseTag(id);
         }
     storeLastQuantityId();
-    eraseAll(findFinishTags(isOfPiece));
+    eraseAll(findFinishTags(&FinishMarker::isOfPiece));
     return ErrorStatus::ok;
 }
 
@@ -111,7 +106,7 @@ ErrorStatus VyrDbRbkIDtagManager::finishEditSession()
 {
     const UnlockedLayers unlocked{layerOf(TagKind::finish)};
     eraseAll(
-        findFinishTags([&](const FinishMarker& marker) { return isOfPiece(marker) && isIdToUpdate(marker.quantityId); }));
+        findFinishTags([&](const FinishMarker& marker) { return marker.isOfPiece() && isIdToUpdate(marker.quantityId); }));
     return ErrorStatus::ok;
 }
 

@@ -42,6 +42,8 @@ struct FinishMarker {
     QuantityId quantityId = 0;
     std::int32_t materialIndex = 0; ///< counted from 1, or `kTotal`
 
+    [[nodiscard]] bool isTotal() const { return materialIndex == kTotal; }
+    [[nodiscard]] bool isOfPiece() const { return !isTotal(); }
     bool operator==(const FinishMarker&) const = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include "calculation/current_calculation.hpp"
 #include "model/styles/calculation_style.hpp"
+#include "tags/markers.hpp"
 #include "tags/placement.hpp"
 #include "tags/tag_manager.hpp"
 
@@ -11,6 +12,7 @@ namespace {
 
 using Context = VyrDbRbkIDtagManager::Context;
 using Rooms = CsArray<VyrRbkRoomQuantityData>;
+using TagsById = std::map<QuantityId, KxDbObjectIdArray>;
 
 // On the progress scale.
 constexpr int kNumberingStart = 950;
@@ -149,18 +151,32 @@ bool isIgnored(const Context& context)
            ignores(context.mpSurface);
 }
 
-/// One tag for each id and material; a piece without materials still gets one.
-void tagFinishes(VyrRbkSubFaceData& piece, const Context& context, bool onlyIdsToUpdate)
+TagsById standingFinishTags()
+{
+    TagsById standing;
+    for (const MarkedEntity& tag : findFinishTags(&FinishMarker::isOfPiece))
+        standing[tag.quantityId].push_back(tag.id);
+    return standing;
+}
+
+/// One tag for each id and material; a piece without materials still gets one. After an edit session the tags of the
+/// untouched ids are still standing, and only get fresh values: a deduction changes the area on its face's tag too.
+void tagFinishes(VyrRbkSubFaceData& piece, const Context& context, const TagsById* standing)
 {
     auto& tags = VyrDbRbkIDtagManager::instance();
     const BorrowedFaces borrowed(piece, context);
     const auto materials = static_cast<std::int32_t>(std::max<std::size_t>(piece.mMaterialIds.size(), 1));
-    KxDbObjectIdArray created;
-    for (const QuantityId id : piece.mQuantityIds)
-        if (id != 0 && (!onlyIdsToUpdate || tags.isIdToUpdate(id)))
+    KxDbObjectIdArray finishTags;
+    for (const QuantityId id : piece.mQuantityIds) {
+        if (standing && !tags.isIdToUpdate(id)) {
+            if (const auto found = standing->find(id); found != standing->end())
+                finishTags.appendAll(found->second);
+        } else if (id != 0) {
             for (std::int32_t material = 1; material <= materials; ++material)
-                tags.createMaterialIDtag(piece, id, material, created);
-    tags.updateMaterialIDtagData(created, context);
+                tags.createMaterialIDtag(piece, id, material, finishTags);
+        }
+    }
+    tags.updateMaterialIDtagData(finishTags, context);
 }
 
 ErrorStatus definePropertySets(std::uint16_t finishTypes)
@@ -213,10 +229,12 @@ ErrorStatus RbkAlgorithmCreateIdTags::runFinishIds()
     const VyrRbkCalculationStyleData& style = workingStyle();
     const std::uint16_t finishTypes = style.mFinishSymbols ? style.mFinishSymbolTypes : 0;
     const ErrorStatus status = definePropertySets(finishTypes);
+    const bool afterEdits = mMode == Mode::finishIdsUpdate;
+    const TagsById standing = afterEdits ? standingFinishTags() : TagsById{};
     for (VyrRbkRoomQuantityData& room : workingRooms()) {
         forEachPiece(room, [&](VyrRbkSubFaceData& piece, const Context& context) {
             if (hasBit(finishTypes, piece.mSurfaceType) && !isIgnored(context))
-                tagFinishes(piece, context, mMode == Mode::finishIdsUpdate);
+                tagFinishes(piece, context, afterEdits ? &standing : nullptr);
         });
         makeStep();
     }

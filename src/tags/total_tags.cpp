@@ -47,7 +47,7 @@ void VyrDbRbkIDtagManager::updateMaterialIDtagDataTotal()
 {
     {
         const UnlockedLayers unlocked{layerOf(TagKind::finish)};
-        eraseAll(findFinishTags([](const FinishMarker& marker) { return marker.materialIndex == FinishMarker::kTotal; }));
+        eraseAll(findFinishTags(&FinishMarker::isTotal));
     }
 
     auto& calculation = VyrDbRbkCalculationManager::instance();

@@ -214,6 +214,8 @@ TEST_F(FinishTags, ShowWhatIsAddedAndRemovedByHand)
     app::Calculation onStoredResults;
     const QuantityId entry = deduct(onStoredResults, 3);
     expectEntry(entry, 3, kWalls - 5);
+    const QuantityId west = westFace(onStoredResults).getMainSubFace()->mQuantityIds.front();
+    EXPECT_NEAR(TagSurvey().finishesOf(west).front().real("Area"), 4 * 2.7 - 5, 1e-6);
 
     onStoredResults.edit([&] {
         auto& groups = westFace(onStoredResults).mGroups;

@@ -112,6 +112,9 @@ TEST_F(Numbering, TagsStandAtThePiecesOfATurnedReference)
 TEST_F(Numbering, AnUnchangedDrawingKeepsEverything)
 {
     open(twoRooms()
+             .file("annex.json", Plan().room())
+             .add(R"({"id": "annex", "type": "reference", "path": "annex.json", "at": [0, 20, 0]},
+                     {"id": "twin", "type": "reference", "path": "annex.json", "at": [0, 40, 0], "rotation": 75})")
              .add(R"({"id": "pier", "type": "column", "style": "Steel", "base": 0, "height": 2.7,
                             "outline": [[3, 3.8], [3.3, 3.8], [3.3, 4], [3, 4]]})")
              .space("103", {{20, 0}, {23, 0}, {23, 3}, {20, 3}})

@@ -134,7 +134,7 @@ IdsByPiece TagTest::idsOf(const VyrRbkCalculationStyleData& style) const
 {
     IdsByPiece ids;
     for (const VyrRbkRoomQuantityData& room : style.mRoomQuantityData) {
-        ids[room.mRoomNumber + " room"] = {room.mRoomQuantityId};
+        ids[room.mRoomNumber + " room"].push_back(room.mRoomQuantityId);
         const auto enter = [&](const VyrRbkSubFaceData& piece) {
             for (std::size_t i = 0; i < piece.mQuantityIds.size(); ++i) {
                 const VyrDbObjectId object = piece.mMemberIds.empty() ? piece.mObjectId : piece.mMemberIds[i];
