@@ -32,21 +32,16 @@ class Restorer {
 public:
     Restorer(KxDbDatabase& database, ObjectNames& names) : mDatabase(database), mNames(names) {}
 
-    void make(FiledObject filed)
+    void make(const FiledObject& filed)
     {
-        if (mIds.contains(filed.number))
+        if (!mPlaces.emplace(filed.number, place(filed)).second)
             throw StoreError(fmt::format("number {} is given twice", filed.number));
-
-        Opened<KxDbObject> made;
-        const KxDbObjectId id = place(filed, made);
-        mIds.emplace(filed.number, id);
-        mEntries.push_back({std::move(filed), std::move(made)});
     }
 
-    void read(std::size_t index)
+    void read(FiledObject filed)
     {
-        auto [filed, object] = std::move(mEntries[index]);
-        if (!object)
+        const auto [id, isNew] = mPlaces.at(filed.number);
+        if (!isNew)
             return;
 
         KxDbStream stream{std::move(filed.data)};
@@ -54,7 +49,7 @@ public:
             stream.ids.push_back(idOf(reference));
         KxDbDwgFiler filer(std::move(stream));
 
-        const ErrorStatus status = filer.fail(object->dwgInFields(filer));
+        const ErrorStatus status = filer.fail(openForWrite(id)->dwgInFields(filer));
         if (status == ErrorStatus::versionTooNew)
             throw StoreError(fmt::format("this {} was saved by a newer version", filed.className));
         if (failed(status) || filer.remaining() > 0)
@@ -62,13 +57,13 @@ public:
     }
 
 private:
-    struct Entry {
-        FiledObject filed;
-        Opened<KxDbObject> object; ///< stays open until it has read, for by then its layer may be locked
+    struct Place {
+        KxDbObjectId id;
+        bool isNew = false;
     };
 
     /// Nothing is made when the owner is gone, or when the design has come to hold an object in this place.
-    KxDbObjectId place(const FiledObject& filed, Opened<KxDbObject>& made)
+    Place place(const FiledObject& filed)
     {
         const KxRxClass* rxClass = KxRxClass::find(filed.className);
         auto object = rxClass ? rxClass->create<KxDbObject>() : nullptr;
@@ -77,34 +72,32 @@ private:
 
         const auto owner = openForWrite(idOf(filed.owner));
         if (!owner)
-            return mDatabase.makeErasedId();
+            return {mDatabase.makeErasedId()};
         if (owner->database() != &mDatabase)
             throw StoreError("its owner is in another drawing");
         if (filed.isExtension) {
             owner->createExtensionDictionary();
-            return owner->extensionDictionary();
+            return {owner->extensionDictionary()};
         }
         if (const auto* keyed = KxDbKeyedOwner::cast(owner.get()); keyed && keyed->has(filed.key))
-            return keyed->getAt(filed.key);
+            return {keyed->getAt(filed.key)};
 
-        made = Opened<KxDbObject>(mDatabase.insert(std::move(object), owner.id(), filed.key));
-        return made.id();
+        return {mDatabase.insert(std::move(object), owner.id(), filed.key).id(), true};
     }
 
     KxDbObjectId idOf(const Reference& reference)
     {
         if (const auto* name = std::get_if<CString>(&reference))
             return mNames.idOf(*name);
-        const auto found = mIds.find(std::get<Number>(reference));
-        if (found == mIds.end())
+        const auto found = mPlaces.find(std::get<Number>(reference));
+        if (found == mPlaces.end())
             throw StoreError(fmt::format("no object has the number {}", std::get<Number>(reference)));
-        return found->second;
+        return found->second.id;
     }
 
     KxDbDatabase& mDatabase;
     ObjectNames& mNames;
-    std::unordered_map<Number, KxDbObjectId> mIds;
-    std::vector<Entry> mEntries;
+    std::unordered_map<Number, Place> mPlaces;
 };
 
 /// Numbers the objects from 1, in the order of their creation, which puts owners first.
@@ -170,11 +163,12 @@ void ObjectStore::restore(std::string_view objects)
     if (!entries)
         throw StoreError(R"("objects" is not a list)");
 
+    // Each entry is parsed twice: holding them all would leave the heap in splinters for the calculation that follows.
     Restorer restorer(*mDatabase, mNames);
     for (std::size_t i = 0; i < entries->size(); ++i)
         atEntry(i, [&] { restorer.make(FiledObject::fromJson((*entries)[i])); });
     for (std::size_t i = 0; i < entries->size(); ++i)
-        atEntry(i, [&] { restorer.read(i); });
+        atEntry(i, [&] { restorer.read(FiledObject::fromJson((*entries)[i])); });
 }
 
 void ObjectStore::save(std::string_view design, const CString& path) const
