@@ -163,7 +163,7 @@ void ObjectStore::restore(std::string_view objects)
     if (!entries)
         throw StoreError(R"("objects" is not a list)");
 
-    // Each entry is parsed twice: holding them all would leave the heap in splinters for the calculation that follows.
+    // Each entry is parsed twice, so that only one is in memory at a time.
     Restorer restorer(*mDatabase, mNames);
     for (std::size_t i = 0; i < entries->size(); ++i)
         atEntry(i, [&] { restorer.make(FiledObject::fromJson((*entries)[i])); });
