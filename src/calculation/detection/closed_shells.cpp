@@ -143,6 +143,21 @@ void cutWallsAt(CsDbCacheDataRoom& room, double height)
     }
 }
 
+/// Where a wall ends flush in a platform or a gallery, the room sees the slab.
+void cutWallsAtSlabs(CsDbCacheDataRoom& room, double height)
+{
+    for (auto* slabs : {&room.mFloorCaches, &room.mCeilingCaches}) {
+        for (auto& [slabId, slab] : *slabs) {
+            const Box3 box = slab.bodyWorking().interval();
+            if (isMember(slabId) || isRoof(slabId) || box.max.z <= Tessor::gEpsAbs ||
+                box.min.z >= height - Tessor::gEpsAbs)
+                continue;
+            for (auto& [id, wall] : room.mWallCaches)
+                bodies::subtract(wall.bodyWorking(), slab.bodyWorking());
+        }
+    }
+}
+
 bool isMeasuredByItself(const CsDbCacheDataRoom::Modifier& modifier)
 {
     const auto& faceManager = CsDbGeoFace3dManager::instance();
@@ -173,13 +188,23 @@ void subtractFloorsAndCeilings(CsDbCacheDataRoom& room)
 }
 
 /// A beam, a column or a plinth may run on into the next room or storey; what it covers there is not this room's loss.
-void keepMergedPiecesWithinRoom(CsDbCacheDataRoom& room)
+/// Where two cover the same spot it is lost once: to the one that stands on the floor, else to the earlier.
+void fitMergedPieces(CsDbCacheDataRoom& room, CsDbCacheDataEntity& host)
 {
-    for (auto* hosts : {&room.mWallCaches, &room.mFloorCaches, &room.mCeilingCaches})
-        for (auto& [id, host] : *hosts)
-            for (auto& piece : host.mSubAreas)
-                if (piece.mIsMergedPiece)
-                    bodies::intersect(piece.bodyWorking(), room.bodyClosedShellWorking());
+    CsArray<CsDbCacheDataEntity*> pieces;
+    for (auto& piece : host.mSubAreas)
+        if (piece.mIsMergedPiece || piece.mIsAddedPiece)
+            pieces.push_back(&piece);
+    std::ranges::stable_partition(pieces, [&](const auto* piece) {
+        return room.mMergedElementIds.contains(piece->mId) || room.mWallCaches.contains(piece->mId);
+    });
+
+    for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
+        if ((*piece)->mIsMergedPiece)
+            bodies::intersect((*piece)->bodyWorking(), room.bodyClosedShellWorking());
+        for (auto earlier = pieces.begin(); earlier != piece; ++earlier)
+            bodies::subtract((*piece)->bodyWorking(), (*earlier)->bodyWorking());
+    }
 }
 
 } // namespace
@@ -197,12 +222,15 @@ void buildShells(CsDbCacheDataRoom& room)
     updateRoomClosedShells(room, room.mFloorCaches);
     updateRoomClosedShells(room, room.mCeilingCaches);
     cutWallsAt(room, height);
+    cutWallsAtSlabs(room, height);
 
     subtractModifiers(room);
     subtractFloorsAndCeilings(room);
     dropUntouched(room, room.mFloorCaches);
     dropUntouched(room, room.mCeilingCaches);
-    keepMergedPiecesWithinRoom(room);
+    for (auto* hosts : {&room.mWallCaches, &room.mFloorCaches, &room.mCeilingCaches})
+        for (auto& [id, host] : *hosts)
+            fitMergedPieces(room, host);
 }
 
 } // namespace detection

@@ -6,14 +6,15 @@
 namespace detection {
 namespace {
 
-/// The elements along one ring of the outline, in its order; a run of edges of one element names it once.
+/// The elements along one ring of the outline, in its order; a run of edges of one element names it once. A run that
+/// names none is a null id, since the elements before and after it are no neighbours.
 using Ring = CsArray<VyrDbObjectId>;
 
 Ring elementsAlong(const CsDbCacheDataRoom& room, const VyrGeRing& edges)
 {
     Ring ring;
     for (const auto& edge : edges.segments())
-        if (const VyrDbObjectId id = room.elementAlong(edge); !id.isNull() && (ring.empty() || ring.back() != id))
+        if (const VyrDbObjectId id = room.elementAlong(edge); ring.empty() || ring.back() != id)
             ring.push_back(id);
     if (ring.size() > 1 && ring.front() == ring.back())
         ring.pop_back();
@@ -41,6 +42,11 @@ bool shareNoBaselineEndPoint(const VyrDbObjectId& a, const VyrDbObjectId& b)
     return true;
 }
 
+bool isWall(const VyrDbObjectId& id)
+{
+    return !id.isNull() && !isMember(id);
+}
+
 /// The two walls meet each other, and one of them meets the member.
 bool areWallsInterfering(const VyrDbObjectId& wall, const VyrDbObjectId& member, const VyrDbObjectId& otherWall)
 {
@@ -56,7 +62,7 @@ void mergeStubWalls(CsDbCacheDataRoom& room, const Ring& ring)
     for (std::size_t i = 0; i < ring.size(); ++i) {
         const VyrDbObjectId& hostId = ring[i];
         const VyrDbObjectId& stubId = cyclic(ring, i + 1);
-        if (hostId != cyclic(ring, i + 2) || isMember(hostId) || isMember(stubId) ||
+        if (hostId != cyclic(ring, i + 2) || !isWall(hostId) || !isWall(stubId) ||
             room.mMergedElementIds.contains(hostId) || !shareNoBaselineEndPoint(hostId, stubId))
             continue;
         room.mMergedElementIds.appendUnique(stubId);
@@ -75,7 +81,7 @@ Ring mergeColumns(CsDbCacheDataRoom& room, const Ring& ring)
         const VyrDbObjectId& before = ring[i];
         const VyrDbObjectId& column = cyclic(ring, i + 1);
         const VyrDbObjectId& after = cyclic(ring, i + 2);
-        if (!isMember(column) || isMember(before) || isMember(after) || !areWallsInterfering(before, column, after)) {
+        if (!isMember(column) || !isWall(before) || !isWall(after) || !areWallsInterfering(before, column, after)) {
             remaining.push_back(column);
             continue;
         }
@@ -110,7 +116,8 @@ void takeOutlineWalls(CsDbCacheDataRoom& room)
             ring = mergeColumns(room, ring);
         }
         for (const auto& id : ring)
-            room.getEntityWallCache(id);
+            if (!id.isNull())
+                room.getEntityWallCache(id);
     }
     dropFilteredElements(room.mWallCaches);
 }

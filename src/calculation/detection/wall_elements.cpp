@@ -19,11 +19,19 @@ bool touchesShell(const Tessor::Body& shell, const Tessor::Body& wall)
     return bodies::meet(lowered, wall);
 }
 
+/// The walls of the storeys below and above may run through the slabs, right up to the room.
+bool isLevelWith(const Box3& region, const Tessor::Body& wall)
+{
+    const Box3 box = wall.interval();
+    return box.max.z > region.min.z + Tessor::gEpsAbs && box.min.z < region.max.z - Tessor::gEpsAbs;
+}
+
 void acceptTouchingWalls(CsDbCacheDataRoom& room, const Candidates& walls, const Box3& region)
 {
     for (auto& wall : walls.near(room, region))
         if (!room.mWallCaches.contains(wall.mId) && !room.mMergedElementIds.contains(wall.mId) &&
-            VyrDbObjectRef(wall.mId).boundsSpaces() && touchesShell(room.bodyClosedShellOriginal(), wall.bodyWorking()))
+            VyrDbObjectRef(wall.mId).boundsSpaces() && isLevelWith(region, wall.bodyWorking()) &&
+            touchesShell(room.bodyClosedShellOriginal(), wall.bodyWorking()))
             accept(room.mWallCaches, std::move(wall));
 }
 

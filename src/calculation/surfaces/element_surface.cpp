@@ -35,6 +35,7 @@ private:
     void applySubArea(SubArea& subArea, const Contacts& contacts);
 
     void deductOpening(SubArea& opening, const Contacts& contacts);
+    void leaveOutCoveredParts(VyrGeoFaces& faces, SubArea& opening);
     void addInsideOfNiche(SubArea& niche);
     void deductCoveredPart(SubArea& piece);
     void hideCoveredPart(SubArea& piece);
@@ -101,11 +102,30 @@ void ElementSurface::applySubArea(SubArea& subArea, const Contacts& contacts)
 void ElementSurface::deductOpening(SubArea& opening, const Contacts& contacts)
 {
     for (VyrGeoFaces& faces : CsDbGeoFace3dManager::instance().getTouchingProfile(contacts, opening.bodyWorking())) {
+        leaveOutCoveredParts(faces, opening);
+        if (faces.empty())
+            continue;
         Piece deduction = pieceOf(opening, eLevelType::groupTotal, eOperator::subtract, std::move(faces));
         if (mRules.completeDeduction)
             mRules.completeDeduction(*deduction, opening);
         deduct(std::move(deduction));
     }
+}
+
+/// A beam that passes under a hole is deducted over its whole length, so the hole is not deducted there again.
+void ElementSurface::leaveOutCoveredParts(VyrGeoFaces& faces, SubArea& opening)
+{
+    for (SubArea& piece : mElement.mSubAreas) {
+        if (!(piece.mIsMergedPiece || piece.mIsAddedPiece) || !bodies::meet(piece.bodyWorking(), opening.bodyWorking()))
+            continue;
+        for (const VyrGeoFaces& side : touching(piece.bodyWorking(), opening.bodyWorking()))
+            for (const VyrGeoFace3d& covered : side)
+                for (VyrGeoFace3d& face : faces)
+                    if (face.mPlane.isEqualTo(covered.mPlane))
+                        CsDbGeoFace3dManager::instance().safeProfileBoolOperation(face.mProfile, covered.mProfile,
+                                                                                  Tessor::BoolOperType::subtract);
+    }
+    faces.removeIf([](const VyrGeoFace3d& face) { return face.mProfile.isEmpty(); });
 }
 
 void ElementSurface::addInsideOfNiche(SubArea& niche)

@@ -1,0 +1,66 @@
+/// Elements that overlap one another, as they do in any real drawing: each spot of a room is measured once.
+
+#include "tests/src/calculation/calculation_test.hpp"
+
+namespace {
+
+constexpr double kWalls = 18 * 2.7;
+
+constexpr const char* kBeam =
+    R"({"id": "beam", "type": "beam", "style": "Steel", "from": [2, -0.1, 2.7], "to": [2, 4.1, 2.7], "width": 0.2, "depth": 0.3})";
+
+struct Overlaps : PlacedModuleTest {
+    void expectAreas(const Plan& plan, double walls, double floor, double ceiling)
+    {
+        open(plan, GetParam());
+        app::Calculation calculation;
+        calculation.run();
+        const Figures figures(roomNumbered(calculation.style(), "101"), GetParam());
+        EXPECT_NEAR(figures.walls, walls, 1e-6);
+        EXPECT_NEAR(figures.floor, floor, 1e-6);
+        EXPECT_NEAR(figures.ceiling, ceiling, 1e-6);
+    }
+
+    /// A wall 0.1 thick stands 1 out from the south wall, at x = 2.
+    static Plan withStub(const CStringArray& boundedBy)
+    {
+        return Plan()
+            .shell()
+            .wall("stub", "Stud", {2, -0.15}, {2, 1})
+            .space("101", {{0, 0}, {1.95, 0}, {1.95, 1}, {2.05, 1}, {2.05, 0}, {5, 0}, {5, 4}, {0, 4}}, boundedBy);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Placed, Overlaps, testing::ValuesIn(kPlacements));
+
+TEST_P(Overlaps, WallsOfOtherStoreysThatRunThroughTheSlabsAreNoneOfTheRooms)
+{
+    expectAreas(Plan().room().wall("below", "Inner", {1, 0}, {1, 4}, -3, 3).wall("above", "Inner", {3, 0}, {3, 4}, 2.7),
+                kWalls, 20, 20);
+}
+
+TEST_P(Overlaps, AWallThatEndsFlushInARaisedFloorIsNotSeen)
+{
+    expectAreas(Plan().room().change("floor", R"({"top": 0.1})").wall("below", "Inner", {1, 0}, {1, 4}, -3, 3.1),
+                18 * 2.6, 20, 20);
+}
+
+TEST_P(Overlaps, ABeamUnderAHoleIsDeductedOnce)
+{
+    expectAreas(Plan().room().add(kBeam).change("ceiling", R"({"holes": [[[1, 1], [3, 1], [3, 2], [1, 2]]]})"),
+                kWalls - 2 * 0.06, 20, 20 - 1.8 + 2 * 0.3 * 4);
+}
+
+TEST_P(Overlaps, ABeamAlongAStubWallCoversItsTopOnce)
+{
+    const double stubBelowBeam = 2.1 * 2.4 - 0.1 * 2.4;
+    expectAreas(withStub({"south", "stub", "stub", "stub", "south", "east", "north", "west"}).add(kBeam),
+                kWalls - 2 * 0.06 + stubBelowBeam, 19.9, 19.9 + 2 * 0.3 * 4);
+}
+
+TEST_P(Overlaps, WallsWithUnnamedEdgesBetweenThemAreNoNeighbours)
+{
+    expectAreas(withStub({"south", "", "", "stub", "south", "", "north", ""}), kWalls + 2 * 2.7, 19.9, 19.9);
+}
+
+} // namespace
