@@ -17,7 +17,7 @@ using VyrUnit::BuiltinUnits;
 constexpr std::size_t kDeepestReference = 32;
 /// A few small files that refer to one another twice each would otherwise make billions.
 constexpr std::size_t kMostPlacedElements = 2'000'000;
-constexpr int kMostDecimals = 12;
+constexpr int kMostDecimals = 15;
 
 BuiltinUnits readUnit(const Value& units)
 {

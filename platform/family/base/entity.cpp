@@ -1,7 +1,6 @@
 #include "family/base/entity.hpp"
 
 #include "family/display/capture.hpp"
-#include "host/database/database.hpp"
 #include "host/database/dictionary.hpp"
 #include "host/database/dwg_filer.hpp"
 #include "host/database/xrecord.hpp"
@@ -15,13 +14,6 @@ namespace {
 constexpr std::string_view kNotesKey = "VYR_NOTES";
 
 } // namespace
-
-OpenedObject VyrDbEntity::append(std::unique_ptr<VyrDbEntity> entity, KxDbDatabase* drawing)
-{
-    if (!drawing)
-        return ErrorStatus::noDatabase;
-    return drawing->addToModelSpace(std::move(entity));
-}
 
 void VyrDbEntity::setPlacement(const Matrix3& matrix)
 {

@@ -34,13 +34,6 @@ struct VyrShownBlock {
 class VyrDbEntity : public KxDbEntity {
     KX_DECLARE_CLASS(VyrDbEntity, KxDbEntity);
 
-    /// Leaves the entity open for write.
-    template <class T>
-    static Opened<T> appendToModelSpace(std::unique_ptr<T> entity, KxDbDatabase* drawing)
-    {
-        return Opened<T>(append(std::move(entity), drawing));
-    }
-
     ErrorStatus eraseObject() { return erase(); }
 
     /// The entity's coordinate system within its anchor's frame; within the drawing when it has no anchor.
@@ -85,7 +78,6 @@ class VyrDbEntity : public KxDbEntity {
     ErrorStatus dwgOutFields(KxDbDwgFiler& filer) const override;
 
 private:
-    static OpenedObject append(std::unique_ptr<VyrDbEntity> entity, KxDbDatabase* drawing);
     void readAnchor(KxDbDwgFiler& filer);
 
     Matrix3 mPlacement;

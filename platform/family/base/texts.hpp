@@ -3,7 +3,7 @@
 #include "system/resource_texts.hpp"
 
 /// The texts that the family itself shows, by their ids in its two resource modules.
-enum class VyrBaseText { filerRefusesData = 100, multiViewBlock = 101, yes = 14521, no = 14522 };
+enum class VyrBaseText { filerRefusesData = 100, multiViewBlock = 101 };
 
 enum class VyrArchText {
     wall = 100,

@@ -29,8 +29,6 @@ struct VyrBodyModifier {
     Tessor::Body body; ///< in the element's own coordinates
 };
 
-using VyrWallCustomGeometryBody = VyrBodyModifier;
-
 /// Another entity of the same drawing whose solid is added to an element, or cut out of it.
 struct VyrInterference {
     enum class Kind { additive, subtractive };

@@ -5,7 +5,6 @@
 
 #include <map>
 #include <set>
-#include <tuple>
 
 /// How the elements of a drawing find one another without walking through it. Each element keeps its own entries up
 /// to date. Answers are in the order of creation, and may name objects that were erased along with their block.

@@ -19,24 +19,10 @@ Vector3 toRightOf(const KxGeCurve2d& edge)
 
 } // namespace
 
-VyrSpaceOpening::VyrSpaceOpening(CString openingName, KxDbObjectId style, VyrGeRing outline, const Box2& surfaceExtents)
+VyrSpaceOpening::VyrSpaceOpening(CString openingName, KxDbObjectId style, VyrGeRing outline)
     : mName(std::move(openingName)), mStyleId(style), mProfile(std::move(outline))
 {
     mProfile.normalizeRings();
-    const Box2 extents = mProfile.getExtents();
-    mOffset = {extents.min.x - surfaceExtents.min.x, extents.max.y - surfaceExtents.max.y};
-}
-
-VyrGeProfile VyrSpaceOpening::profile() const
-{
-    VyrGeProfile moved = mProfile;
-    moved.translateBy(-mProfile.getExtents().min.asVector());
-    return moved;
-}
-
-Matrix3 VyrSpaceOpening::matrix() const
-{
-    return {atHeight(mProfile.getExtents().min, 0)};
 }
 
 VyrSpaceSurface::VyrSpaceSurface(VyrSpaceSurfaceLabel label, const std::vector<Tessor::Loop>& loops,
@@ -73,7 +59,7 @@ bool VyrSpaceSurface::addOpening(CString name, KxDbObjectId styleId, const KxGeP
     const auto liesHere = [&](const Point3& corner) { return faces(corner, KxGeContext::gTol.point); };
     if (mSegment.isArc() || !std::ranges::all_of(outline, liesHere))
         return false;
-    mOpenings.emplace_back(std::move(name), styleId, inPlane(outline), mOutline.getExtents());
+    mOpenings.emplace_back(std::move(name), styleId, inPlane(outline));
     return true;
 }
 

@@ -8,8 +8,7 @@
 /// An opening that belongs to a space itself, not to a wall.
 class VyrSpaceOpening {
 public:
-    /// The outline is in the coordinates of its surface's plane; `surfaceExtents` are those of the whole surface.
-    VyrSpaceOpening(CString openingName, KxDbObjectId style, VyrGeRing outline, const Box2& surfaceExtents);
+    VyrSpaceOpening(CString openingName, KxDbObjectId style, VyrGeRing outline);
 
     [[nodiscard]] const CString& name() const { return mName; }
     /// The style of what fills the opening; may be null.
@@ -17,20 +16,12 @@ public:
 
     /// The outline in the coordinates of the surface's plane.
     [[nodiscard]] const VyrGeProfile& getProfile() const { return mProfile; }
-    /// The same with the lower left corner of its extents at the origin, from where `matrix` carries it back.
-    [[nodiscard]] VyrGeProfile profile() const;
-    [[nodiscard]] Matrix3 matrix() const;
-    /// From the upper left corner of the surface's extents to that of the opening's.
-    [[nodiscard]] Vector2 offset() const { return mOffset; }
 
 private:
     CString mName;
     KxDbObjectId mStyleId;
     VyrGeProfile mProfile;
-    Vector2 mOffset;
 };
-
-using VyrSpaceSurfaceOpening = VyrSpaceOpening;
 
 /// What is said about a surface of a space, apart from its shape.
 struct VyrSpaceSurfaceLabel {
@@ -65,9 +56,7 @@ public:
 
     /// Its normal points out of the space, and its origin is its point nearest the space's.
     [[nodiscard]] const KxGePlane& plane() const { return mPlane; }
-    [[nodiscard]] const Matrix3& getMatrix() const { return mPlane.frame(); }
 
-    [[nodiscard]] const VyrSpaceSurfaceLabel& label() const { return mLabel; }
     /// Whether the point lies on the surface, or straight in front of or behind it by no more than the distance.
     [[nodiscard]] bool faces(const Point3& point, double distance) const;
 
@@ -85,5 +74,3 @@ private:
     VyrGeSegment mSegment;
     KxArray<VyrSpaceOpening> mOpenings;
 };
-
-using VyrSpaceSideSurface = VyrSpaceSurface;

@@ -121,7 +121,7 @@ TEST_P(Elements, ASpaceRunsCounterClockwiseFromItsFirstPoint)
     EXPECT_TRUE(space.addOpening("hatch", {}, polygon({{0, 1, 2}, {0, 2, 2}, {0, 2, 3}, {0, 1, 3}})));
     const VyrSpaceOpening& hatch = west.openings().at(0);
     EXPECT_NEAR(hatch.getProfile().area() / length(length(1)), 1, kExact);
-    EXPECT_TRUE(areEqual(space.ecs() * west.getMatrix() * hatch.matrix() * kOrigin, point({0, 2, 2})));
+    EXPECT_TRUE(areEqual(space.ecs() * west.plane().pointAt(hatch.getProfile().getExtents().min), point({0, 2, 2})));
 
     EXPECT_EQ(space.surfaceAt(VyrDbSpace::kTopSurface), nullptr);
     space.labelSurface(VyrDbSpace::kTopSurface, {.name = "Vault"});

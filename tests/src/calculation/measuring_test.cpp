@@ -161,6 +161,20 @@ TEST_P(Measuring, ACurvedSideOfASketchHasItsAreaWhateverElementItNames)
     EXPECT_NEAR(figures().walls, (4 + 2 * kPi) * 2, 0.02);
 }
 
+TEST_P(Measuring, ACurvedWallThatStandsOutFromAStraightOneCountsInFull)
+{
+    // Its outer face, of radius 1.1 about a point on the south wall's centre line, enters that wall at 4 -+ x.
+    const double x = std::sqrt(1.1 * 1.1 - 0.15 * 0.15), sweep = 2 * std::acos(0.15 / 1.1);
+    calculate(Plan()
+                  .room(8, 4)
+                  .wall("bow", "Inner", {3, -0.15}, {5, -0.15})
+                  .change("bow", R"({"bulge": -1})")
+                  .change("room 101", fmt::format(R"({{"outline": [{{"at": [0, 0], "by": "south"}},
+                      {{"at": [{}, 0], "bulge": {}}}, {{"at": [{}, 0], "by": "south"}}, [8, 0], [8, 4], [0, 4]]}})",
+                                                  4 - x, -std::tan(sweep / 4), 4 + x)));
+    EXPECT_NEAR(figures().walls, (24 - 2 * x + 1.1 * sweep) * 2.7, 0.01);
+}
+
 TEST_P(Measuring, AHoleInASideOfAFreeFormSpaceIsDeducted)
 {
     // A cube of 3 with a bay of 1 by 1 by 1 in the middle of its south side, which is given in four parts.
