@@ -1,6 +1,6 @@
 SOURCES = $(shell find $(wildcard app bench fuzz platform src tests) -name '*.cpp' -o -name '*.hpp')
 
-.PHONY: all test run format packages clean
+.PHONY: all test run bench format packages clean
 
 all: packages
 	cmake --preset release
@@ -15,6 +15,10 @@ test: packages
 run: all
 	mkdir -p build/house
 	build/roombook examples/house.json --xlsx build/house/house.xlsx --csv build/house/house.csv
+
+bench: all
+	cmake --build --preset release --target benchmarks
+	@for program in build/bench_*; do $$program || exit; done
 
 format: packages
 	@clang-format-14 -i $(SOURCES)

@@ -50,10 +50,13 @@ void addOpenings(CsDbCacheDataRoom& room, const Box3& region)
     }
 }
 
+/// A stub wall counts with its openings closed, so that they are deducted by name like those of any other wall.
 void addMergedElementsAsModifiers(CsDbCacheDataRoom& room)
 {
-    for (const auto& id : room.mMergedElementIds)
-        room.mModifiers.push_back({eSubAreaMerged, CsDbCacheDataEntity(id, room.ecsMatInv()).bodyOriginal()});
+    for (const auto& id : room.mMergedElementIds) {
+        CsDbCacheDataEntity element(id, room.ecsMatInv());
+        room.mModifiers.push_back({eSubAreaMerged, isMember(id) ? element.bodyOriginal() : element.bodyWorking()});
+    }
 }
 
 void dropCeilingsThatAreWalls(CsDbCacheDataRoom& room)

@@ -10,7 +10,7 @@ constexpr const char* kBeam =
     R"({"id": "beam", "type": "beam", "style": "Steel", "from": [2, -0.1, 2.7], "to": [2, 4.1, 2.7], "width": 0.2, "depth": 0.3})";
 
 struct Overlaps : PlacedModuleTest {
-    void expectAreas(const Plan& plan, double walls, double floor, double ceiling)
+    Figures expectAreas(const Plan& plan, double walls, double floor, double ceiling)
     {
         open(plan, GetParam());
         app::Calculation calculation;
@@ -19,6 +19,7 @@ struct Overlaps : PlacedModuleTest {
         EXPECT_NEAR(figures.walls, walls, 1e-6);
         EXPECT_NEAR(figures.floor, floor, 1e-6);
         EXPECT_NEAR(figures.ceiling, ceiling, 1e-6);
+        return figures;
     }
 
     /// A wall 0.1 thick stands 1 out from the south wall, at x = 2.
@@ -56,6 +57,13 @@ TEST_P(Overlaps, ABeamAlongAStubWallCoversItsTopOnce)
     const double stubBelowBeam = 2.1 * 2.4 - 0.1 * 2.4;
     expectAreas(withStub({"south", "stub", "stub", "stub", "south", "east", "north", "west"}).add(kBeam),
                 kWalls - 2 * 0.06 + stubBelowBeam, 19.9, 19.9 + 2 * 0.3 * 4);
+}
+
+TEST_P(Overlaps, AHatchInAStubWallHasItsReveals)
+{
+    const Plan plan = withStub({"south", "stub", "stub", "stub", "south", "east", "north", "west"})
+                          .insert("opening", "hatch", "stub", 0.65, 0.5, 1, 1);
+    EXPECT_NEAR(expectAreas(plan, kWalls + 2 * (2.7 - 0.5), 19.9, 19.9).reveals, 3 * 0.1, 1e-6);
 }
 
 TEST_P(Overlaps, WallsWithUnnamedEdgesBetweenThemAreNoNeighbours)
