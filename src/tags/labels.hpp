@@ -9,4 +9,5 @@
 /// "Kitchen 101"
 [[nodiscard]] VyrRmCString columnHeadLabel(const VyrRbkRoomQuantityData& room);
 /// "T-W-101.1"
-[[nodiscard]] VyrRmCString totalLabel(eFinishSymbolType type, const VyrRbkRoomQuantityData& room, std::int32_t material);
+[[nodiscard]] VyrRmCString totalLabel(eFinishSymbolType type, const VyrRbkRoomQuantityData& room,
+                                      std::int32_t material);

@@ -105,18 +105,12 @@ const CsArray<int>& VyrDbRbkIDtagManager::propertiesOf(eFinishSymbolType type) c
 {
     static const CsArray<int> none;
     switch (type) {
-    case eFinishSymbolType::side:
-        return mSideProperties;
-    case eFinishSymbolType::floor:
-        return mFloorProperties;
-    case eFinishSymbolType::ceiling:
-        return mCeilingProperties;
-    case eFinishSymbolType::circumference:
-        return mPerimeterProperties;
-    case eFinishSymbolType::furnishing:
-        return mFurnishingProperties;
-    default:
-        return none;
+    case eFinishSymbolType::side: return mSideProperties;
+    case eFinishSymbolType::floor: return mFloorProperties;
+    case eFinishSymbolType::ceiling: return mCeilingProperties;
+    case eFinishSymbolType::circumference: return mPerimeterProperties;
+    case eFinishSymbolType::furnishing: return mFurnishingProperties;
+    default: return none;
     }
 }
 

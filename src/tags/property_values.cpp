@@ -160,29 +160,19 @@ Value valueOfPiece(const TagValues& tag, const VyrRbkSubFaceData& piece, TagProp
         return (tag.type == eFinishSymbolType::threshold ? thresholds() : areaOf(&piece)) * tag.areaFactor;
     case TagProperty::signedArea:
         return (piece.mSign == eOperator::subtract ? -areaOf(&piece) : areaOf(&piece)) * tag.areaFactor;
-    case TagProperty::sign:
-        return VyrDbRbkUtils::enumOperatorToStringDesc(piece.mSign);
+    case TagProperty::sign: return VyrDbRbkUtils::enumOperatorToStringDesc(piece.mSign);
     case TagProperty::length:
         return measureOf(&piece, &Side::mLength) + measureOf(&piece, &Plan::mWidth) +
                measureOf(&piece, &VyrRbkSubFaceCircumferenceData::mLength);
-    case TagProperty::height:
-        return measureOf(&piece, &Side::mHeight) + measureOf(&piece, &Plan::mDepth);
-    case TagProperty::diameter:
-        return measureOf(&piece, &Plan::mDiameter);
-    case TagProperty::revealsArea:
-        return measureOf(&piece, &Side::mRevealsArea) * tag.areaFactor;
-    case TagProperty::thresholdArea:
-        return thresholds() * tag.areaFactor;
-    case TagProperty::calculationType:
-        return VyrDbRbkUtils::enumCalculationTypeToString(piece.mCalculationType);
-    case TagProperty::surfaceType:
-        return VyrDbRbkUtils::enumSurfaceTypeToString(piece.mSurfaceType);
-    case TagProperty::elementKind:
-        return elementKindOf(tag.context);
-    case TagProperty::objectHandle:
-        return handleOf(piece.mObjectId);
-    default:
-        return std::nullopt;
+    case TagProperty::height: return measureOf(&piece, &Side::mHeight) + measureOf(&piece, &Plan::mDepth);
+    case TagProperty::diameter: return measureOf(&piece, &Plan::mDiameter);
+    case TagProperty::revealsArea: return measureOf(&piece, &Side::mRevealsArea) * tag.areaFactor;
+    case TagProperty::thresholdArea: return thresholds() * tag.areaFactor;
+    case TagProperty::calculationType: return VyrDbRbkUtils::enumCalculationTypeToString(piece.mCalculationType);
+    case TagProperty::surfaceType: return VyrDbRbkUtils::enumSurfaceTypeToString(piece.mSurfaceType);
+    case TagProperty::elementKind: return elementKindOf(tag.context);
+    case TagProperty::objectHandle: return handleOf(piece.mObjectId);
+    default: return std::nullopt;
     }
 }
 
@@ -197,26 +187,16 @@ Value valueOfSurface(const VyrRbkSurfaceData& surface, TagProperty property)
 Value valueOfRoom(const VyrRbkRoomQuantityData& room, TagProperty property)
 {
     switch (property) {
-    case TagProperty::roomNumber:
-        return room.mRoomNumber;
-    case TagProperty::roomName:
-        return room.mRoomName;
-    case TagProperty::level:
-        return orNotGiven(room.mLocation.mLevel);
-    case TagProperty::drawing:
-        return fileNameOf(room.mLocation.mDrawing);
-    case TagProperty::zoneNumber:
-        return orNotGiven(room.mLocation.mZoneNumber);
-    case TagProperty::zoneName:
-        return orNotGiven(room.mLocation.mZoneName);
-    case TagProperty::zoneLevel:
-        return orNotGiven(room.mLocation.mZoneLevel);
-    case TagProperty::zoneDrawing:
-        return fileNameOf(room.mLocation.mZoneDrawing);
-    case TagProperty::roomQuantityId:
-        return asInteger(room.mRoomQuantityId);
-    default:
-        return std::nullopt;
+    case TagProperty::roomNumber: return room.mRoomNumber;
+    case TagProperty::roomName: return room.mRoomName;
+    case TagProperty::level: return orNotGiven(room.mLocation.mLevel);
+    case TagProperty::drawing: return fileNameOf(room.mLocation.mDrawing);
+    case TagProperty::zoneNumber: return orNotGiven(room.mLocation.mZoneNumber);
+    case TagProperty::zoneName: return orNotGiven(room.mLocation.mZoneName);
+    case TagProperty::zoneLevel: return orNotGiven(room.mLocation.mZoneLevel);
+    case TagProperty::zoneDrawing: return fileNameOf(room.mLocation.mZoneDrawing);
+    case TagProperty::roomQuantityId: return asInteger(room.mRoomQuantityId);
+    default: return std::nullopt;
     }
 }
 
@@ -225,18 +205,13 @@ Value valueOfTotal(const TagValues& tag, TagProperty property)
 {
     const VyrRbkSubFaceData* total = tag.context.mpSubFace;
     switch (property) {
-    case TagProperty::count:
-        return asInteger(total ? total->mCount : 0);
+    case TagProperty::count: return asInteger(total ? total->mCount : 0);
     case TagProperty::surfaceName:
         return total && total->mSurfaceType == eSurfaceType::furnishing ? total->mName : text(kNotGiven);
-    case TagProperty::surfaceType:
-        return VyrDbRbkUtils::enumFinishSymbolTypeToString(eFinishSymbolType::totals);
-    case TagProperty::elementKind:
-        return totalKindOf(total, tag.type);
-    case TagProperty::objectHandle:
-        return tag.context.mpRoom ? handleOf(tag.context.mpRoom->mSpaceId) : CString();
-    default:
-        return std::nullopt;
+    case TagProperty::surfaceType: return VyrDbRbkUtils::enumFinishSymbolTypeToString(eFinishSymbolType::totals);
+    case TagProperty::elementKind: return totalKindOf(total, tag.type);
+    case TagProperty::objectHandle: return tag.context.mpRoom ? handleOf(tag.context.mpRoom->mSpaceId) : CString();
+    default: return std::nullopt;
     }
 }
 
@@ -250,30 +225,18 @@ Value valueOfTag(const TagValues& tag, TagProperty property)
     };
 
     switch (property) {
-    case TagProperty::quantityId:
-        return asInteger(tag.id);
-    case TagProperty::label:
-        return labelOf(tag);
-    case TagProperty::material:
-        return materialOf(context.mpSubFace, tag.materialIndex);
-    case TagProperty::count:
-        return 1;
-    case TagProperty::surfaceName:
-        return nameOfTotal(context.mpSurface);
-    case TagProperty::faceName:
-        return nameOfTotal(context.mpFace);
-    case TagProperty::groupName:
-        return isMainPiece(context) ? text(kMainPiece) : nameOfTotal(context.mpSubFaceGroup);
-    case TagProperty::pieceName:
-        return pieceNameOf(context);
-    case TagProperty::source:
-        return text(kSource);
-    case TagProperty::styleDescription:
-        return furniture(&VyrRbkSubFaceFurnishingData::mStyleDescription);
-    case TagProperty::notes:
-        return furniture(&VyrRbkSubFaceFurnishingData::mNotes);
-    default:
-        return std::nullopt;
+    case TagProperty::quantityId: return asInteger(tag.id);
+    case TagProperty::label: return labelOf(tag);
+    case TagProperty::material: return materialOf(context.mpSubFace, tag.materialIndex);
+    case TagProperty::count: return 1;
+    case TagProperty::surfaceName: return nameOfTotal(context.mpSurface);
+    case TagProperty::faceName: return nameOfTotal(context.mpFace);
+    case TagProperty::groupName: return isMainPiece(context) ? text(kMainPiece) : nameOfTotal(context.mpSubFaceGroup);
+    case TagProperty::pieceName: return pieceNameOf(context);
+    case TagProperty::source: return text(kSource);
+    case TagProperty::styleDescription: return furniture(&VyrRbkSubFaceFurnishingData::mStyleDescription);
+    case TagProperty::notes: return furniture(&VyrRbkSubFaceFurnishingData::mNotes);
+    default: return std::nullopt;
     }
 }
 
@@ -296,28 +259,20 @@ Value TagValues::valueOf(TagProperty property) const
 Value defaultValueOf(TagProperty property, bool total)
 {
     switch (property) {
-    case TagProperty::label:
-        return kSampleLabel;
+    case TagProperty::label: return kSampleLabel;
     case TagProperty::material:
-    case TagProperty::surfaceType:
-        return kVyrNoneText;
-    case TagProperty::sign:
-        return VyrDbRbkUtils::enumOperatorToStringDesc(eOperator::add);
+    case TagProperty::surfaceType: return kVyrNoneText;
+    case TagProperty::sign: return VyrDbRbkUtils::enumOperatorToStringDesc(eOperator::add);
     case TagProperty::surfaceName:
     case TagProperty::faceName:
     case TagProperty::groupName:
     case TagProperty::pieceName:
     case TagProperty::styleDescription:
-    case TagProperty::notes:
-        return total ? text(kNotGiven) : CString();
-    case TagProperty::source:
-        return text(kSource);
-    case TagProperty::calculationType:
-        return VyrDbRbkUtils::enumCalculationTypeToString(eCalculationType::computed);
+    case TagProperty::notes: return total ? text(kNotGiven) : CString();
+    case TagProperty::source: return text(kSource);
+    case TagProperty::calculationType: return VyrDbRbkUtils::enumCalculationTypeToString(eCalculationType::computed);
     case TagProperty::surfaceHandle:
-    case TagProperty::objectHandle:
-        return kNoHandle;
-    default:
-        return std::nullopt;
+    case TagProperty::objectHandle: return kNoHandle;
+    default: return std::nullopt;
     }
 }

@@ -105,8 +105,8 @@ ErrorStatus VyrDbRbkIDtagManager::initEditSession()
 ErrorStatus VyrDbRbkIDtagManager::finishEditSession()
 {
     const UnlockedLayers unlocked{layerOf(TagKind::finish)};
-    eraseAll(
-        findFinishTags([&](const FinishMarker& marker) { return marker.isOfPiece() && isIdToUpdate(marker.quantityId); }));
+    eraseAll(findFinishTags(
+        [&](const FinishMarker& marker) { return marker.isOfPiece() && isIdToUpdate(marker.quantityId); }));
     return ErrorStatus::ok;
 }
 

@@ -33,7 +33,9 @@ inline constexpr const char* kQuantityLayerKey = "RBQUANTITYID";
 inline constexpr const char* kFinishLayerKey = "RBFINISHID";
 
 /// The finish types that have a classification and a property set definition of their own.
-inline constexpr std::array kTaggedFinishTypes{eFinishSymbolType::side, eFinishSymbolType::floor, eFinishSymbolType::ceiling, eFinishSymbolType::circumference, eFinishSymbolType::furnishing, eFinishSymbolType::totals};
+inline constexpr std::array kTaggedFinishTypes{eFinishSymbolType::side,       eFinishSymbolType::floor,
+                                               eFinishSymbolType::ceiling,    eFinishSymbolType::circumference,
+                                               eFinishSymbolType::furnishing, eFinishSymbolType::totals};
 
 /// What the marker of a finish tag says. Both numbers are 0 on the objects that tags are made from.
 struct FinishMarker {

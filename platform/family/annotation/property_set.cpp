@@ -34,12 +34,9 @@ auto hasId(std::int32_t id)
 VyrPropertyValue blankValueOf(VyrPropertyType type)
 {
     switch (type) {
-    case VyrPropertyType::integer:
-        return 0;
-    case VyrPropertyType::real:
-        return 0.0;
-    default:
-        return CString();
+    case VyrPropertyType::integer: return 0;
+    case VyrPropertyType::real: return 0.0;
+    default: return CString();
     }
 }
 

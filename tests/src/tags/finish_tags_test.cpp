@@ -34,7 +34,9 @@ TEST_P(PlacedFinishTags, CarryTheFiguresOfTheReport)
     reopen();
     const TagSurvey survey;
     const auto finishOf = [&](const char* piece) { return survey.finishesOf(ids.at(piece).front()).front(); };
-    const auto expectLength = [&](double length, double metres) { EXPECT_NEAR(length / GetParam().perMetre, metres, 1e-6); };
+    const auto expectLength = [&](double length, double metres) {
+        EXPECT_NEAR(length / GetParam().perMetre, metres, 1e-6);
+    };
 
     const SeenTag wall = finishOf("101 south");
     EXPECT_EQ(wall.label, fmt::format("W {}.1", ids.at("101 south").front()));

@@ -76,7 +76,7 @@ TEST_F(TagSupport, NothingOfATagIsTakenForFurniture)
     EXPECT_EQ(idsOf(app::calculate().style), ids);
 
     const TagSurvey survey;
-    CsArray<VyrDbObjectId> objects{survey.quantity(1).id, id("chair 1"), survey.finishes.front().id,
+    CsArray<VyrDbObjectId> objects{survey.quantity(1).id,    id("chair 1"),         survey.finishes.front().id,
                                    survey.totals.front().id, layer(kQuantityLayer), id("south")};
     for (const KxDbObjectId definition : VyrMvBlockDefDictionary(database()).getRecordList()) {
         objects.emplace_back(definition);

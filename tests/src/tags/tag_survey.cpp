@@ -15,7 +15,8 @@ namespace {
 std::map<CString, VyrPropertyValue> propertiesOf(const KxDbObject& tag)
 {
     std::map<CString, VyrPropertyValue> properties;
-    const auto sets = openForRead<KxDbDictionary>(tag.extensionDictionary())->openAt<KxDbDictionary>("VYR_PROPERTY_SETS");
+    const auto sets =
+        openForRead<KxDbDictionary>(tag.extensionDictionary())->openAt<KxDbDictionary>("VYR_PROPERTY_SETS");
     for (const KxDbObjectId id : sets ? sets->ids() : KxDbObjectIdArray{}) {
         const auto set = openForRead<VyrPropertySet>(id);
         const auto definition = openForRead<VyrPropertySetDefinition>(set->definitionId());

@@ -77,10 +77,10 @@ TEST_F(Annotation, AMultiViewBlockIsAsLargeAsItsModelIfItHasOne)
 
 TEST_F(Annotation, TextIsMeasuredByItsWidestLineAndItsStyle)
 {
-    const KxDbObjectId wide = openForWrite<KxDbSymbolTable>(mDrawing.textStyleTableId())
-                                  ->add("Wide", std::make_unique<KxDbTextStyleTableRecord>(
-                                                    KxDbTextStyleTableRecord::Font{.xScale = 2}))
-                                  .id();
+    const KxDbObjectId wide =
+        openForWrite<KxDbSymbolTable>(mDrawing.textStyleTableId())
+            ->add("Wide", std::make_unique<KxDbTextStyleTableRecord>(KxDbTextStyleTableRecord::Font{.xScale = 2}))
+            .id();
     const auto widthOf = [](KxDbText::Lettering lettering) { return KxDbMText(lettering).geomExtents().size().x; };
     const double digit = widthOf({"7"});
     EXPECT_DOUBLE_EQ(widthOf({"1\n12345\n12"}), 5 * digit);
