@@ -19,7 +19,6 @@ public:
     ErrorStatus pushXPath(const CString& step);
     ErrorStatus popXPath();
     ErrorStatus clearXPath();
-    [[nodiscard]] const CString& currentXPath() const { return mPath; }
 
     /// How the last operation ended.
     [[nodiscard]] ErrorStatus filerStatus() const { return mStatus; }
@@ -68,7 +67,6 @@ public:
     /// Always to the user's copy.
     ErrorStatus saveSettings() { return saveXmlFile(mUserPath); }
 
-    [[nodiscard]] const CString& installedPath() const { return mInstalledPath; }
     [[nodiscard]] const CString& userPath() const { return mUserPath; }
 
     // The steps for `pushXPath`. The first three start at the root.

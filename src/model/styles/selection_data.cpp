@@ -44,6 +44,27 @@ std::span<const Column> columnsOf(bool spaces)
     return spaces ? std::span<const Column>(kSpaceColumns) : kZoneColumns;
 }
 
+void showRow(CsArray<CsCellData>& cells, const CsArray<Row>& rows, std::span<const Column> columns, int row)
+{
+    const Row* shown = row == kHeaderRow ? nullptr : &itemOfRow(rows, row);
+    int index = 0;
+    for (const Column& column : columns) {
+        auto& cell = cells.emplace_back(tableCell(row, index++, column.heading));
+        if (shown)
+            column.show(cell, *shown);
+    }
+}
+
+void takeClick(CsArray<Row>& rows, int checkBoxColumn, const CsCellData& cell, const VyrCsDataUIContext& context)
+{
+    Row& clicked = itemOfRow(rows, cell.mId.mRow);
+    if (cell.mId.mColumn != checkBoxColumn)
+        return;
+    clicked.mSelected = !clicked.mSelected;
+    for (const int row : context.mRows)
+        itemOfRow(rows, row).mSelected = clicked.mSelected;
+}
+
 /// The selected ones among the candidates of one kind: by their rows, or as before when those do not fit.
 Ids selectedAmong(const Ids& candidates, const CsArray<Row>& rows, const Ids& selectedBefore)
 {
@@ -109,24 +130,32 @@ void VyrRbkSelectionData::updateSelected()
 
 void VyrRbkSelectionData::displayData(CsArray<CsCellData>& cells, int row, bool spaces) const
 {
-    const Row* shown = row == kHeaderRow ? nullptr : &itemOfRow(spaces ? mSpaceRows : mZoneRows, row);
-    int index = 0;
-    for (const Column& column : columnsOf(spaces)) {
-        auto& cell = cells.emplace_back(tableCell(row, index++, column.heading));
-        if (shown)
-            column.show(cell, *shown);
-    }
+    spaces ? displayDataSpace(cells, row) : displayDataZone(cells, row);
+}
+
+void VyrRbkSelectionData::displayDataSpace(CsArray<CsCellData>& cells, int row) const
+{
+    showRow(cells, mSpaceRows, kSpaceColumns, row);
+}
+
+void VyrRbkSelectionData::displayDataZone(CsArray<CsCellData>& cells, int row) const
+{
+    showRow(cells, mZoneRows, kZoneColumns, row);
 }
 
 void VyrRbkSelectionData::saveData(const CsCellData& cell, const VyrCsDataUIContext& context, bool spaces)
 {
-    auto& rows = spaces ? mSpaceRows : mZoneRows;
-    Row& clicked = itemOfRow(rows, cell.mId.mRow);
-    if (cell.mId.mColumn != (spaces ? int{R_SS_SELECT} : int{R_SZ_SELECT}))
-        return;
-    clicked.mSelected = !clicked.mSelected;
-    for (const int row : context.mRows)
-        itemOfRow(rows, row).mSelected = clicked.mSelected;
+    spaces ? saveDataSpace(cell, context) : saveDataZone(cell, context);
+}
+
+void VyrRbkSelectionData::saveDataSpace(const CsCellData& cell, const VyrCsDataUIContext& context)
+{
+    takeClick(mSpaceRows, R_SS_SELECT, cell, context);
+}
+
+void VyrRbkSelectionData::saveDataZone(const CsCellData& cell, const VyrCsDataUIContext& context)
+{
+    takeClick(mZoneRows, R_SZ_SELECT, cell, context);
 }
 
 std::uint32_t VyrRbkSelectionData::getDataType(int column, bool spaces) const

@@ -43,8 +43,12 @@ public:
 
     /// Appends the cells of a row of the spaces' or the zones' pick list; row 0 is the header.
     void displayData(CsArray<CsCellData>& cells, int row, bool spaces) const;
+    void displayDataSpace(CsArray<CsCellData>& cells, int row) const;
+    void displayDataZone(CsArray<CsCellData>& cells, int row) const;
     /// A check box stands for one click, which the context's further rows follow.
     void saveData(const CsCellData& cell, const VyrCsDataUIContext& context, bool spaces);
+    void saveDataSpace(const CsCellData& cell, const VyrCsDataUIContext& context);
+    void saveDataZone(const CsCellData& cell, const VyrCsDataUIContext& context);
     [[nodiscard]] std::uint32_t getDataType(int column, bool spaces) const;
     [[nodiscard]] int callButtonDialog(int column, bool spaces) const;
 

@@ -3,6 +3,8 @@
 #include "calculation/surfaces/floor_surfaces.hpp"
 #include "model/styles/calculation_style.hpp"
 #include "model/styles/dictionaries.hpp"
+#include "model/styles/variables.hpp"
+#include "tests/support/renovation.hpp"
 
 #include <fmt/core.h>
 
@@ -75,7 +77,8 @@ TEST_F(CalculationManager, RunsOnlyTheSelectedStepsEachInItsWindowOfTheProgress)
     calculation.run();
 
     EXPECT_NE(manager().floorAlgorithm(), nullptr);
-    EXPECT_EQ(manager().sideAlgorithm(), nullptr);
+    EXPECT_NE(manager().circumferenceAlgorithm(), nullptr);
+    EXPECT_FALSE(manager().sideAlgorithm() || manager().ceilingAlgorithm() || manager().furnishingAlgorithm());
     EXPECT_THAT(roomNumbered(calculation.style(), "101").mSideSurfaces, IsEmpty());
     calculation.finish();
     EXPECT_THAT(progress.mSeen,
@@ -126,6 +129,55 @@ TEST_F(CalculationManager, ARoomThatIsLeftOutKeepsItsResultItsEditsAndItsId)
     auto last = calculate(true, [](auto&) {});
     EXPECT_NEAR(Figures(roomNumbered(last, "102")).walls, 13.8 * 2, 1e-9);
     EXPECT_EQ(roomNumbered(last, "102").mRoomQuantityId, roomNumbered(first, "102").mRoomQuantityId);
+}
+
+TEST_F(CalculationManager, MeasuresTheBuildingBeforeOrAfterItsRenovation)
+{
+    using Category = NeRefMarker::Type;
+    open(Plan()
+             .room()
+             .insert("door", "door", "south", 1, 1, 2)
+             .insert("window", "window", "north", 2, 1.5, 1, 1)
+             .add(R"({"id": "chair", "type": "block", "style": "Chair", "at": [2, 2, 0]},
+                     {"id": "beam", "type": "beam", "style": "Steel", "from": [3.5, 0, 2.7], "to": [3.5, 4, 2.7],
+                      "width": 0.2, "depth": 0.3})"));
+    const Renovation renovation({{id("door"), Category::demolished},
+                                 {id("chair"), Category::demolished},
+                                 {id("window"), Category::added},
+                                 {id("beam"), Category::added}});
+    struct Case {
+        eRenovationFilter filter;
+        double walls, thresholds;
+        std::size_t furniture;
+    };
+    for (const auto& [filter, walls, thresholds, furniture] :
+         {Case{eRenovationFilter::dropDemolished, 48.6 - 1.5 - 0.12, 0, 0},
+          {eRenovationFilter::dropNew, 48.6 - 2, 0.11, 1},
+          {eRenovationFilter::dropNothing, 48.6 - 3.5 - 0.12, 0.11, 1}}) {
+        app::Calculation calculation;
+        calculation.style().mRenovationFilter = filter;
+        calculation.run();
+        auto book = calculation.finish();
+        const auto& room = roomNumbered(book.style, "101");
+        EXPECT_NEAR(Figures(room).walls, walls, 1e-9);
+        EXPECT_NEAR(Figures(room).thresholds, thresholds, 1e-9);
+        EXPECT_EQ(room.mFurnishingSurfaces.size(), furniture);
+    }
+}
+
+TEST_F(CalculationManager, APilasterAddsItsSidesWhetherOrNotItIsASubArea)
+{
+    for (const bool asSubAreas : {true, false}) {
+        open(Plan().room().change("south", R"({"modifiers": [{"operation": "add", "base": 0, "height": 2.7,
+                                                "outline": [[2, 0], [2.4, 0], [2.4, 0.2], [2, 0.2]]}]})"));
+        VyrRbkSettingsData settings;
+        settings.mInterferenceSubAreas = settings.mBodyModifierSubAreas = asSubAreas;
+        VyrDbVarsRoombook::get(OpenMode::write, true)->setSettingsData(settings);
+
+        auto book = app::calculate();
+        EXPECT_NEAR(Figures(roomNumbered(book.style, "101")).walls, 18.4 * 2.7, 1e-9) << asSubAreas;
+        EXPECT_NEAR(Figures(roomNumbered(book.style, "101")).floor, 20 - 0.08, 1e-9) << asSubAreas;
+    }
 }
 
 TEST_F(CalculationManager, SavingUnderAnotherNameRenamesTheStyleOrWritesTheOneThatHasIt)

@@ -215,6 +215,24 @@ TEST_F(Standards, TheirRecordsSurviveASessionWithoutThem)
     EXPECT_TRUE(RegionalStandard::hasItsManagersInstalled());
 }
 
+TEST_F(Standards, OneWithoutClassesOfItsOwnKeepsItsRecordsAsTheyWereFiled)
+{
+    open();
+    Manager::changeActiveStandard(mRegional);
+    storeAllowances(7);
+    Manager::unregisterStandard(mRegional);
+    const VyrDbRbkStandardData plain{.mId = RegionalStandard::kId, .mActivate = activateStandardInternational};
+    Manager::registerStandard(plain);
+    reopen();
+    EXPECT_THAT(storedAllowances(), Each(-1));
+
+    const auto savedPlain = savedText();
+    Manager::unregisterStandard(plain);
+    RegionalStandard::install();
+    open(savedPlain);
+    EXPECT_THAT(storedAllowances(), Each(7));
+}
+
 TEST_F(Standards, AWholeCalculationRunsUnderTheDrawingsStandard)
 {
     ASSERT_EQ(mRegional.xmlOutFields(), ErrorStatus::ok);

@@ -6,9 +6,11 @@
 #include "framework/cache_manager.hpp"
 #include "framework/drawing_utils.hpp"
 #include "framework/room_book_utils.hpp"
+#include "geometry/face.hpp"
 #include "host/database/block_record.hpp"
 #include "host/entities/curves.hpp"
 #include "tests/support/plan.hpp"
+#include "tests/support/renovation.hpp"
 
 #include <gmock/gmock.h>
 
@@ -147,6 +149,51 @@ TEST(DrawingUtils, LockAgainExactlyTheLayersTheyUnlocked)
     EXPECT_EQ(CsDbUtils::unlockLayers(false), ErrorStatus::nothingToDo);
 }
 
+TEST(DrawingUtils, FilterByRenovationOnlyWhileTheRegionalModuleIsThere)
+{
+    using Category = NeRefMarker::Type;
+    const KxDbObjectId old(1), gone(2), added(3);
+    const auto without = [&](Category category) {
+        KxDbObjectIdArray hostIds{old, gone, added};
+        CsArray<VyrDbObjectId> ids(hostIds.begin(), hostIds.end());
+        CsDbUtils::filterObjectsByRenovationAssignment(hostIds, category);
+        CsDbUtils::filterObjectsByRenovationAssignment(ids, category);
+        EXPECT_TRUE(std::ranges::equal(ids, hostIds, {}, &VyrDbObjectId::hostId));
+        return hostIds;
+    };
+    {
+        const Renovation renovation({{gone, Category::demolished}, {added, Category::none}});
+        EXPECT_THAT(without(Category::demolished), ElementsAre(old, added));
+        EXPECT_THAT(without(Category::none), ElementsAre(old, gone, added));
+    }
+    EXPECT_THAT(without(Category::demolished), ElementsAre(old, gone, added));
+}
+
+TEST(DrawingUtils, CopyADoorFreeOfItsWall)
+{
+    const TestDrawing drawing(Plan().room().insert("door", "door", "south", 1, 1, 2));
+    KxDbObjectId block, copy;
+    ASSERT_EQ(CsDbUtils::createTmpBTRec(&drawing.database(), block), ErrorStatus::ok);
+    ASSERT_EQ(CsDbUtils::createTmpEntityFor(drawing["door"], block, copy), ErrorStatus::ok);
+    EXPECT_EQ(openForRead<VyrDbDoor>(copy)->anchor(), nullptr);
+    EXPECT_THAT(drawing.open<VyrDbWall>("south")->getOpenings(), ElementsAre(drawing["door"].hostId()));
+    EXPECT_EQ(CsDbUtils::createTmpEntityFor({}, block, copy), ErrorStatus::nullId);
+}
+
+TEST(DrawingUtils, TakeOnlyAClosedOutlineOfAFamilyEntityForAFace)
+{
+    const TestDrawing drawing(Plan().room());
+    const KxDbObjectId line = drawing.database().addToModelSpace(std::make_unique<KxDbLine>()).id();
+    const VyrGeoFace3d closed{.mProfile = VyrGeProfile(VyrGeRing::rectangle({{0, 0}, {1, 1}}))};
+    VyrGeoFace3d open;
+    open.mProfile.appendRing({});
+    open.mProfile.rings()[0].appendSegment(KxGeCurve2d{{0, 0}, {1, 0}});
+
+    EXPECT_TRUE(Utils::isFaceGeneratingEntity(drawing["south"], {closed, open}));
+    EXPECT_FALSE(Utils::isFaceGeneratingEntity(drawing["south"], {open, closed}));
+    EXPECT_FALSE(Utils::isFaceGeneratingEntity(line, {closed}));
+}
+
 TEST(DrawingUtils, DrawOutlinesForDebugging)
 {
     const TestDrawing drawing{Plan()};
@@ -160,6 +207,15 @@ TEST(DrawingUtils, DrawOutlinesForDebugging)
     ASSERT_EQ(rings.size(), 2U);
     EXPECT_EQ(openForRead<KxDbEntity>(rings[1])->color().index, 2);
     EXPECT_EQ(cache.getHostObjectsOfType(KxDb3dPolyline::desc(), kModelSpaceScope).size(), 6U);
+}
+
+TEST(DebugSwitches, StartOffAndAreKeptApart)
+{
+    EXPECT_FALSE(CsDbDebug::data().getProfiler());
+    CsDbDebug::data().setProfiler(true);
+    CsDbDebug::data().setPrintf(false);
+    EXPECT_TRUE(CsDbDebug::data().getProfiler() && !CsDbDebug::data().getPrintf());
+    CsDbDebug::data() = {};
 }
 
 TEST(VarsObject, IsCreatedOnlyOnRequestAndMustBeOfItsClass)
@@ -202,6 +258,16 @@ TEST(Texts, OfEveryChoiceAreThereAndDistinct)
     expectRoundTrips(Utils::enumExportTypeToString, Utils::enumStringToExportType, {1, 2});
     EXPECT_TRUE(Utils::yesNoStringToBoolean(Utils::yesNoBooleanToString(true)));
     EXPECT_FALSE(Utils::yesNoStringToBoolean(Utils::yesNoBooleanToString(false)));
+}
+
+TEST(Texts, OfThresholdsAreThoseOfFloorsInTheTotals)
+{
+    for (const auto toText :
+         {Utils::enumFinishSymbolTypeToStringPropertyTotal, Utils::enumFinishSymbolTypeToStringClassification}) {
+        EXPECT_EQ(toText(eFinishSymbolType::threshold), toText(eFinishSymbolType::floor));
+        EXPECT_NE(toText(eFinishSymbolType::threshold), toText(eFinishSymbolType::side));
+    }
+    EXPECT_EQ(Utils::enumFinishSymbolTypeToString(eFinishSymbolType::threshold), "");
 }
 
 TEST(Texts, DescribeObjectsAndLists)

@@ -138,6 +138,7 @@ TEST(XRecordValues, ReadBackAsTheyWereWrittenUnderTheirGroupCodes)
     X::writeBool(chain, true);
     X::writeInt32(chain, 4'000'000'000);
     X::writeInt16(chain, -2);
+    X::writeInt8(chain, 3);
     X::writeString(chain, "A");
     X::writeSoftPointerIdArray(chain, {kSomeId, {}}, replacement);
     X::writeCurve3d(chain, arc);
@@ -145,16 +146,17 @@ TEST(XRecordValues, ReadBackAsTheyWereWrittenUnderTheirGroupCodes)
     X::writePoint2d(chain, {4, 5});
     X::writeScale3d(chain, {6, 7, 8});
 
-    std::vector<int> codes{290, 90, 70, 1, 330, 330, 280};
+    std::vector<int> codes{290, 90, 70, 280, 1, 330, 330, 280};
     codes.resize(codes.size() + 9 + 12 + 2 + 3, 40);
     EXPECT_TRUE(std::ranges::equal(chain, codes, {}, &resbuf::code));
-    EXPECT_EQ(chain[6].as<std::int16_t>(), 11);
-    EXPECT_EQ(chain[10].as<double>(), -1) << "an arc's end comes before its middle";
+    EXPECT_EQ(chain[7].as<std::int16_t>(), 11);
+    EXPECT_EQ(chain[11].as<double>(), -1) << "an arc's end comes before its middle";
 
     ResbufCursor cursor = chain;
     bool flag = false;
     std::uint32_t large = 0;
     int small = 0;
+    std::int16_t tiny = 0;
     CString text;
     KxDbObjectIdArray ids;
     std::optional<KxGeCurve3d> curve;
@@ -164,13 +166,13 @@ TEST(XRecordValues, ReadBackAsTheyWereWrittenUnderTheirGroupCodes)
     EXPECT_EQ(X::readInt32(cursor, large), ErrorStatus::wrongGroupCode);
     for (const ErrorStatus status :
          {X::readBool(cursor, flag), X::readInt32(cursor, large), X::readInt16(cursor, small),
-          X::readString(cursor, text), X::readSoftPointerIdArray(cursor, ids, replacement),
+          X::readInt8(cursor, tiny), X::readString(cursor, text), X::readSoftPointerIdArray(cursor, ids, replacement),
           X::readCurve3d(cursor, curve), X::readMatrix3d(cursor, readMatrix), X::readPoint2d(cursor, point),
           X::readPoint3d(cursor, scale)})
         EXPECT_EQ(status, ErrorStatus::ok);
     EXPECT_EQ(X::readBool(cursor, flag), ErrorStatus::missing);
 
-    EXPECT_EQ(std::tuple(flag, large, small, text), std::tuple(true, 4'000'000'000U, -2, "A"));
+    EXPECT_EQ(std::tuple(flag, large, small, tiny, text), std::tuple(true, 4'000'000'000U, -2, 3, "A"));
     EXPECT_THAT(ids, ElementsAre(kSomeId, KxDbObjectId()));
     EXPECT_NEAR(curve.value().length(), kPi, 1e-12);
     EXPECT_EQ(std::tuple(readMatrix, point, scale), std::tuple(matrix, KxGePoint2d{4, 5}, KxGePoint3d{6, 7, 8}));

@@ -23,7 +23,17 @@ Plan flat()
         .insert("door", "door", "south", 1.15, 1, 2)
         .insert("window", "window", "south", 3.15, 1.5, 1, 1)
         .change("window", R"({"outer": "left"})")
-        .change("floor", R"({"holes": [[[1, 1], [2, 1], [2, 3], [1, 3]], [[3, 1], [4, 1], [4, 2], [3, 2]]]})");
+        .change("floor", R"({"holes": [[[1, 1], [2, 1], [2, 3], [1, 3]], [[3, 1], [4, 1], [4, 2], [3, 2]]]})")
+        .set(R"({"styles": {"Glazing": {"type": "curtainWall", "frameDepth": 0.1, "material": "Glass"}}})")
+        .add(R"({"id": "corner", "type": "cornerWindow", "style": "Window", "wall": "east", "secondWall": "north",
+                 "width": 1, "secondWidth": 2, "height": 1, "sill": 1},
+                {"id": "post", "type": "column", "style": "Steel", "base": 0, "height": 2,
+                 "outline": [[10.9, 0.9], [11.1, 0.9], [11.1, 1.1], [10.9, 1.1]]},
+                {"id": "screen", "type": "curtainWall", "style": "Glazing", "from": [11, 0], "to": [11, 3], "base": 0,
+                 "height": 2, "interferences": [{"with": "post", "operation": "add"}]},
+                {"id": "spike", "type": "massElement", "faces": [
+                    [[20, 0, 0], [22, 0, 0], [20, 2, 0]], [[20, 0, 0], [22, 0, 0], [22, 2, 1]],
+                    [[22, 0, 0], [20, 2, 0], [22, 2, 1]], [[20, 2, 0], [20, 0, 0], [22, 2, 1]]]})");
     return plan;
 }
 
@@ -97,6 +107,24 @@ TEST_P(ElementBodies, IncludeModifiersUnlessThoseAreSubAreas)
     EXPECT_NEAR(cubicMetres(pieces.mSubtractive.at(0).mBody), 0.05, 1e-9);
 }
 
+TEST_P(ElementBodies, OfACurtainWallIncludeThePostsThatStandInIt)
+{
+    const VyrDbObjectId screen = drawing["screen"];
+    EXPECT_NEAR(cubicMetres(faces.getEntityBodyReal(screen)), 0.6, 1e-9);
+    EXPECT_NEAR(cubicMetres(faces.getEntityBodyRealClean(screen)), 0.6 + 0.04, 1e-9);
+    EXPECT_NEAR(cubicMetres(faces.getEntityBodyRealCleanNoFlags(screen)), 0.6, 1e-9);
+
+    const Body post = faces.getEntityModifiers(screen, true).mAdditive.at(0).mBody;
+    EXPECT_TRUE(areEqual(middleOf(post, "screen"), GetParam().point({11, 1, 1})));
+    EXPECT_NEAR(cubicMetres(faces.getEntityBodyRealComponents(drawing["post"]).at(0)), 0.08, 1e-9);
+}
+
+TEST_P(ElementBodies, OfAFreeFormGiveTheirShadowAsTheirOutline)
+{
+    const VyrGeoFaces outline = geometry.getEntityTouchingProfiles(drawing["spike"], false, true).at(0);
+    EXPECT_NEAR(outline.at(0).mProfile.area() / GetParam().area(1), 4, 1e-9);
+}
+
 TEST_P(ElementBodies, OfOpeningsAndHolesAreWhatTheyTakeAway)
 {
     const std::size_t objects = drawing.database().objectIds().size();
@@ -126,12 +154,59 @@ TEST_P(ElementBodies, AnOpeningLiesOnItsWallAndKnowsTheOutside)
     EXPECT_TRUE(areCodirectional(window.mOuterDirection, GetParam().direction(kYAxis)));
 }
 
+TEST_P(ElementBodies, ACornerWindowHasALegInEachOfItsWalls)
+{
+    struct Leg {
+        const char* wall;
+        KxGePoint3d middle;
+        KxGeVector3d outside;
+        double width;
+    };
+    for (const auto& [wall, middle, outside, width] :
+         {Leg{"east", {5.15, 3.65, 1}, kXAxis, 1}, {"north", {4.15, 4.15, 1}, kYAxis, 2}}) {
+        const auto place = geometry.getGeoMiddlePointAndOuterDirection(drawing["corner"], drawing[wall]);
+        EXPECT_TRUE(areEqual(place.mMiddlePoint, GetParam().point(middle))) << wall;
+        EXPECT_TRUE(areCodirectional(place.mOuterDirection, GetParam().direction(outside))) << wall;
+
+        Body opening;
+        ASSERT_EQ(geometry.getOpeningBody(drawing["corner"], drawing[wall], opening), ErrorStatus::ok);
+        EXPECT_NEAR(cubicMetres(opening), width * 0.3, 1e-9) << wall;
+    }
+}
+
 TEST_P(ElementBodies, OfASpaceAreWholeOnAnyStorey)
 {
     const auto space = drawing.open<VyrDbSpace>("room 101");
     EXPECT_NEAR(cubicMetres(geometry.getSpaceSurfaceBody(*space)), 20 * 2.7, 1e-9);
     EXPECT_TRUE(
         areEqual(geometry.getSpaceSurfaceBody(*space, true).interval().centre(), GetParam().point({2.5, 2, 1.35})));
+}
+
+TEST(OpeningsAndHoles, AreNothingRatherThanTheirWholeElementWhenTheModellerFails)
+{
+    const TestDrawing drawing(
+        Plan()
+            .wall("wall", "Outer", {0, 0}, {5, 0})
+            .change(
+                "wall",
+                R"({"modifiers": [{"operation": "subtract", "at": [2.3, 0.13, 0.7], "size": [0.7, 0.3, 1.1], "rotation": 31}]})")
+            .insert("window", "window", "wall", 2, 1, 1, 1)
+            .add(R"({"id": "pitch", "type": "roofSlab", "style": "Roof",
+                                           "underside": [[0, 0, 3], [5, 0, 3], [5, 4, 4.3], [0, 4, 4.3]],
+                                           "holes": [[[1, 1], [2.1, 1.2], [1.7, 2.3]]]})"));
+    auto& geometry = VyrDbRbkGeometryManager::instance();
+    Body opening;
+    CsBodies holes;
+    ASSERT_EQ(geometry.getOpeningBody(drawing["window"], drawing["wall"], opening), ErrorStatus::ok);
+    ASSERT_EQ(geometry.getHoleBodies(drawing["pitch"], holes), ErrorStatus::ok);
+
+    // So far below the rounding errors that no oblique faces close, however the tolerance is scaled.
+    Tessor::setEpsAbs(1e-30);
+    EXPECT_EQ(geometry.getOpeningBody(drawing["window"], drawing["wall"], opening), ErrorStatus::unsuitable);
+    EXPECT_TRUE(opening.isEmpty());
+    EXPECT_EQ(geometry.getHoleBodies(drawing["pitch"], holes), ErrorStatus::unsuitable);
+    EXPECT_TRUE(holes.empty());
+    EXPECT_THAT(drawing.database().openObjectIds(), testing::IsEmpty());
 }
 
 TEST(CurveFaces, AreOneForAPlanarCurveAndOneASegmentForATwistedOne)

@@ -146,6 +146,36 @@ TEST(SafeOperations, RetryWithOtherTolerancesAndCountWhatFailsAtAll)
     EXPECT_EQ(manager().takeFailureCount(), 0U);
 }
 
+TEST(SafeOperations, SucceedAtACoarserToleranceWhereASingleTryGivesNoValidBody)
+{
+    const TestDrawing tolerances{Plan()};
+    const KxGeMatrix3d far = KxGeMatrix3d::translation({1e5, 1e5, 0}) * KxGeMatrix3d::rotation(0.6, {1, 2, 3});
+    const Body slab = Body::box({kOrigin, {4, 4, 1}}).transformed(far);
+    const Body hole = Body::box({{1, 1, 0}, {2, 2, 1}}).transformed(far);
+    const auto pierceAt = [&](double tolerance) {
+        Tessor::setEpsAbs(tolerance);
+        return manager().safeBodyBoolOperationResult(slab, hole, BoolOperType::subtract);
+    };
+
+    double tooFine = Tessor::gEpsAbs;
+    while (tooFine > 0 &&
+           VyrDbRbkGeometryManager::safeBodyBoolOperationResult(slab, hole, BoolOperType::subtract).isValid())
+        Tessor::setEpsAbs(tooFine /= 10);
+
+    EXPECT_NEAR(pierceAt(tooFine).volume(), 15, 1e-6);
+    EXPECT_EQ(Tessor::gEpsAbs, tooFine);
+    EXPECT_TRUE(pierceAt(tooFine * 1e-10).isEmpty());
+}
+
+TEST(Boxes, IntersectAcrossAGapOfAMicrometre)
+{
+    const auto reaches = [](double x) {
+        return CsDbGeoFace3dManager::areBoxesIntersecting({kOrigin, {1, 1, 1}}, {{x, 0, 0}, {2, 1, 1}});
+    };
+    EXPECT_TRUE(reaches(1.0000005));
+    EXPECT_FALSE(reaches(1.000002));
+}
+
 /// A room of 6 x 4 x 3 with a wall along its south side, in coordinates that are turned and scaled as the plan is.
 struct Contact : testing::TestWithParam<Placement> {
     KxGePoint3d at(const KxGePoint3d& point) const { return matrix * point; }

@@ -291,6 +291,8 @@ TEST_F(PickList, ShowsAHeaderAndARowForEachCandidate)
     EXPECT_EQ(zone[R_SZ_SELECT].mItem.mAttribute, 1);
     EXPECT_EQ(mSelection.getDataType(R_SS_XREF, true), CellBits::kText);
     EXPECT_EQ(mSelection.getDataType(R_SS_XREF, false), 0);
+    EXPECT_EQ(mSelection.callButtonDialog(R_SZ_NR, false), 0);
+    EXPECT_EQ(mSelection.callButtonDialog(R_SS_SELECT, true), -1);
 
     EXPECT_THROW(mSelection.displayData(zone, 2, false), std::out_of_range);
     EXPECT_THROW(mSelection.saveData(entry(0), {}, true), std::out_of_range);
@@ -303,6 +305,10 @@ TEST_F(PickList, AClickSwitchesAllMarkedRowsAlike)
     mSelection.saveData(entry(1, "", R_SS_SELECT), withRows({1, 3}), true);
     mSelection.updateSelected();
     EXPECT_THAT(mSelection.mSelectedIds, ElementsAre(object(1), object(3), object(4)));
+
+    mSelection.saveData(entry(1, "", R_SZ_SELECT), {}, false);
+    mSelection.updateSelected();
+    EXPECT_THAT(mSelection.mSelectedIds, ElementsAre(object(1), object(3)));
 }
 
 TEST_F(PickList, RowsThatDoNotFitLeaveTheirKindSelectedAsItWas)
@@ -329,6 +335,8 @@ TEST(AssignmentTable, GivesAChoiceToAllMarkedRows)
     const CString fromElements = "From the building elements";
     EXPECT_THAT(choicesOf(table, R_A_MATERIAL), ElementsAre(fromElements, "Standard", "Tiled"));
     EXPECT_THAT(textsOfRow(0), ElementsAre("", "Room number", "Room name", "Surface material style", "Level"));
+    for (const auto& [column, type, button] : {std::tuple{int{R_A_NR}, 512U, 0}, {R_A_LEVEL, 4U, -1}, {5, 0U, -1}})
+        EXPECT_EQ(std::pair(table.getDataType(column), table.callButtonDialog(column)), std::pair(type, button));
 
     table.saveData(entry(3, "Tiled", R_A_MATERIAL), withRows({1}));
     table.saveData(entry(1, "Renamed", R_A_NAME), {});

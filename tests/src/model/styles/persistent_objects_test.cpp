@@ -1,6 +1,7 @@
 #include "family/base/material.hpp"
 #include "family/base/reference_map.hpp"
 #include "frame/standard_manager.hpp"
+#include "framework/room_book_utils.hpp"
 #include "host/database/cloning.hpp"
 #include "host/database/xrecord.hpp"
 #include "model/styles/calculation_style.hpp"
@@ -86,7 +87,8 @@ TYPED_TEST(EachPersistentObject, ReadsOlderVersionsAndRefusesNewerOnes)
         EXPECT_EQ(filer.remaining(), 0) << version;
         EXPECT_EQ(read.readVersion(), version);
     }
-    auto filer = filedAsVersion(TypeParam(), 81, false);
+    EXPECT_EQ(TypeParam().VyrBirthVersion(), 1);
+    auto filer = filedAsVersion(TypeParam(), TypeParam().VyrCurrentVersion() + 1, false);
     EXPECT_EQ(TypeParam().dwgInFields(filer), ErrorStatus::versionTooNew);
 }
 
@@ -113,6 +115,13 @@ TYPED_TEST(EachPersistentObject, OpensOnlyItsOwnKind)
     EXPECT_EQ(TypeParam::openTrans(own, OpenMode::write).status(), ErrorStatus::noTransaction);
     const KxDbTransaction transaction;
     EXPECT_TRUE(TypeParam::openTrans(own, OpenMode::write));
+}
+
+TEST_F(PersistentObjects, GiveTheHostTheirDisplayNames)
+{
+    EXPECT_EQ(VyrDbRbkUtils::objectClassToString(CalculationStyle::desc()), "RoomBook Calculation Style");
+    EXPECT_EQ(VyrDbRbkUtils::objectClassToString(MaterialStyle::desc()), "RoomBook SurfaceMaterial Style");
+    EXPECT_EQ(VyrDbRbkUtils::objectClassToString(Variables::desc()), "VyrDbVarsRoombook");
 }
 
 TEST_F(PersistentObjects, NewStylesHaveTheStandardContent)
@@ -156,6 +165,10 @@ TEST_F(PersistentObjects, StylesComeBackUnderTheirRecordsNamesAndWithoutWhatWasR
     VyrObjReferenceMap references;
     materialStyle(here())->getReferencedObjects(references);
     EXPECT_THAT(references.ids(), ElementsAre(material(here(), "Plaster"), material(here(), "Tiles")));
+
+    VyrObjReferenceMap ofCalculation;
+    calculationStyle(here())->getReferencedObjects(ofCalculation);
+    EXPECT_THAT(ofCalculation.ids(), testing::IsSupersetOf({VyrDbObjectId(materialStyle(here()).id()), id("south")}));
 }
 
 TEST_F(PersistentObjects, ADrawingWithAnObjectOfANewerVersionIsRefused)
@@ -257,6 +270,12 @@ TEST_F(PersistentObjects, VariablesHaveAFixedStoredFormat)
     KxDbDwgFiler written;
     variables.dwgOutFields(written);
     EXPECT_EQ(written.stream(), filed({"158", "157", "158"}, 42).stream());
+
+    variables.cleanBuildHistory();
+    auto older = filedAsVersion(variables, 25, true);
+    ASSERT_EQ(variables.dwgInFields(older), ErrorStatus::ok);
+    EXPECT_EQ(variables.getVersion(), 25);
+    EXPECT_THAT(variables.getBuildHistory(), testing::IsEmpty());
 }
 
 TEST_F(PersistentObjects, VariablesStampTheirVersionIntoAnXrecord)
@@ -293,6 +312,16 @@ TEST_F(PersistentObjects, NewVariablesTakeTheirSettingsFromTheStandardsFile)
     settings.mInterferenceSubAreas = false;
     ASSERT_EQ(settings.xmlOutFields(), ErrorStatus::ok);
     EXPECT_EQ(switches(), std::pair(false, true));
+
+    struct Broken : VyrCsExtendedData {
+        ErrorStatus xmlInFields(VyrDbXmlFiller&) override { throw std::runtime_error("broken"); }
+        ErrorStatus xmlOutFields(VyrDbXmlFiller&) override { throw std::runtime_error("broken"); }
+    };
+    settings.mInterferenceSubAreas = true;
+    settings.mExtendedData.push_back(std::make_unique<Broken>());
+    EXPECT_EQ(settings.xmlOutFields(), ErrorStatus::fileError);
+    EXPECT_EQ(settings.xmlInFields(), ErrorStatus::unreadableValue);
+    EXPECT_EQ(switches(), std::pair(false, true)) << "nothing is saved in part";
 }
 
 } // namespace

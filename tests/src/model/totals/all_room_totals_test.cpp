@@ -27,7 +27,13 @@ Sums sums(const VyrRbkAllRoomQntData& node, Kind kind)
 
 class AllRoomTotals : public ModuleTest {
 protected:
-    AllRoomTotals() { open(Plan().room().insert("window", "window", "south", 2, 1, 1, 1)); }
+    AllRoomTotals()
+    {
+        open(Plan()
+                 .room()
+                 .insert("window", "window", "south", 2, 1, 1, 1)
+                 .insert("windowAssembly", "front", "north", 2, 2, 2));
+    }
 
     template <class Piece>
     Piece made(const CStringArray& materials, eOperator sign = eOperator::add) const
@@ -86,6 +92,10 @@ TEST_F(AllRoomTotals, WindowsAreDeductedFromEachMaterialAndListedByThemselves)
     EXPECT_EQ(sums(node, Kind::wallSurfaces), (Sums{{"--", 4}, {"Paint", 7}, {"Plaster", 7}, {"Windows", 3}}));
     EXPECT_EQ(node.totalsMap()["Paint"].wallSurfaces().innerReveals(), 0.5);
     EXPECT_EQ(node.totalsMap()["Windows"].wallSurfaces().innerReveals(), 0);
+
+    window.mObjectId = id("front");
+    mRoom.mSideSurfaces = {surface({loneTotal(window)})};
+    EXPECT_EQ(sums(totalled(), Kind::wallSurfaces), (Sums{{"Paint", -3}, {"Plaster", -3}, {"Window assemblies", 3}}));
 }
 
 TEST_F(AllRoomTotals, WhatIsIgnoredAtAnyLevelDoesNotCount)
