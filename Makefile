@@ -1,6 +1,7 @@
 SOURCES = $(shell find $(wildcard app bench fuzz platform src tests) -name '*.cpp' -o -name '*.hpp')
+FUZZ_SECONDS ?= 600
 
-.PHONY: all test run bench format packages clean
+.PHONY: all test run bench fuzz format packages clean
 
 all: packages
 	cmake --preset release
@@ -19,6 +20,17 @@ run: all
 bench: all
 	cmake --build --preset release --target benchmarks
 	@for program in build/bench_*; do $$program || exit; done
+
+# What the fuzzers learn, and any input that breaks the program, is kept below build/fuzz.
+fuzz: packages
+	@tools/install-packages clang-19 libclang-rt-19-dev
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	@for target in $(notdir $(wildcard fuzz/corpus/*)); do \
+	    mkdir -p build/fuzz/corpus/$$target; \
+	    build/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -timeout=60 -artifact_prefix=build/fuzz/ \
+	        build/fuzz/corpus/$$target fuzz/corpus/$$target || exit; \
+	done
 
 format: packages
 	@clang-format-14 -i $(SOURCES)

@@ -19,6 +19,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 endif()
 
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options(-Wno-deprecated-declarations) # it finds them inside libstdc++ 12's stable sort
+endif()
+
 option(ROOMBOOK_CHECK_LAYERS "Refuse a library that calls into one it does not link" ON)
 
 # All sources below a folder.
