@@ -79,7 +79,10 @@ void appendPickedMember(VyrRbkSubFaceGroupData& group, const PieceSource& source
 const VyrGeoFaces* successorOf(const VyrGeoFaces& faces, const Sides& sides)
 {
     const auto distanceTo = [&](const VyrGeoFaces& side) {
-        return std::abs(side.front().mPlane.signedDistanceTo(faces.front().mPlane.origin()));
+        double least = kInfinity;
+        for (const VyrGeoFace3d& facet : side)
+            least = std::min(least, facet.mPlane.origin().distanceTo(faces.front().mPlane.origin()));
+        return least;
     };
     const VyrGeoFaces* nearest = nullptr;
     for (const VyrGeoFaces& side : sides)
@@ -93,9 +96,28 @@ const VyrGeoFaces* successorOf(const VyrGeoFaces& faces, const Sides& sides)
 void measureAgain(VyrRbkSubFaceData& piece)
 {
     const Sides sides = sidesOf(piece.mObjectId);
-    if (const VyrGeoFaces* side = successorOf(piece.mTouchingFaces, sides))
-        piece.mTouchingFaces = *side;
+    // Picked faces may be those of several sides.
+    CsArray<const VyrGeoFaces*> successors;
+    for (const VyrGeoFace3d& face : piece.mTouchingFaces)
+        if (const VyrGeoFaces* side = successorOf({face}, sides))
+            successors.appendUnique(side);
+    if (!successors.empty())
+        piece.mTouchingFaces.clear();
+    for (const VyrGeoFaces* side : successors)
+        piece.mTouchingFaces.appendAll(*side);
     piece.calculateFromMembers();
+}
+
+/// All surfaces of a space without walls have the space as their object, but the right one has inherited the id.
+VyrRbkSurfaceData* successorOf(const VyrRbkSurfaceData& stored, eSurfaceType type, VyrRbkRoomQuantityData& room)
+{
+    const auto hasInheritedId = [&](const VyrRbkSurfaceData& surface) {
+        const VyrRbkSubFaceData* main = surface.getMainSubFace();
+        return surface.mObjectId == stored.mObjectId && main && !main->mQuantityIds.empty() && stored.mTotal &&
+               stored.mTotal->mQuantityIds.contains(main->mQuantityIds.front());
+    };
+    VyrRbkSurfaceData* heir = room.getSurfaces(type)->findIf(hasInheritedId);
+    return heir ? heir : room.getSurfaceDataFor(stored.mObjectId, type, kManual, true, true);
 }
 
 } // namespace
@@ -171,7 +193,7 @@ template <eSurfaceType kType>
 ErrorStatus RbkManualEdits<kType>::updateManualSelectedObjectForRoom(VyrRbkSurfaceData& stored,
                                                                      VyrRbkRoomQuantityData& room)
 {
-    VyrRbkSurfaceData* surface = room.getSurfaceDataFor(stored.mObjectId, kType, kManual, true, true);
+    VyrRbkSurfaceData* surface = successorOf(stored, kType, room);
     if (!surface)
         return ErrorStatus::missingInput;
     if (surface->mTotal && surface->mTotal->mCalculationType != eCalculationType::computed && stored.mTotal)

@@ -2,6 +2,7 @@
 
 #include "calculation/current_calculation.hpp"
 #include "calculation/manual/manual_edits.hpp"
+#include "calculation/manual/realignment.hpp"
 #include "calculation/surfaces/furnishing_objects.hpp"
 #include "calculation/surfaces/room_perimeter.hpp"
 #include "model/styles/calculation_style.hpp"
@@ -91,6 +92,7 @@ void carryEdits(Room stored, Room& room)
     stored.mSelected = true;
     if (!stored.validate())
         return;
+    realign(stored, room);
     carrySurfaces<eSurfaceType::side>(stored, room);
     carrySurfaces<eSurfaceType::floor>(stored, room);
     carrySurfaces<eSurfaceType::ceiling>(stored, room);

@@ -34,16 +34,30 @@ void measurePerimeters(VyrRbkRoomQuantityData& room)
     }
 }
 
+/// An object may have been picked more than once. A perimeter that has another id stands for another pick.
+VyrRbkSurfaceData* successorOf(const VyrRbkSurfaceData& stored, VyrRbkRoomQuantityData& room)
+{
+    const auto isSamePick = [&](const VyrRbkSurfaceData& surface) {
+        if (surface.mObjectId != stored.mObjectId || surface.mCalculationType != eCalculationType::manual)
+            return false;
+        return !surface.mTotal || !stored.mTotal || stored.mTotal->mQuantityIds.empty() ||
+               surface.mTotal->mQuantityIds.empty() || surface.mTotal->mQuantityIds == stored.mTotal->mQuantityIds;
+    };
+    return room.mCircumferenceSurfaces.findIf(isSamePick);
+}
+
 /// Measures an object's curve into a manual perimeter of the room and hands its total on. One that is carried over
-/// from a stored result goes into the object's existing perimeter, and gets its name later.
+/// from a stored result goes into its existing successor, and gets its name later.
 template <class Finish>
-ErrorStatus measurePickedCurve(const VyrDbObjectId& objectId, VyrRbkRoomQuantityData& room, bool isCarriedOver,
-                               Finish finish)
+ErrorStatus measurePickedCurve(const VyrDbObjectId& objectId, VyrRbkRoomQuantityData& room,
+                               const VyrRbkSurfaceData* stored, Finish finish)
 {
     auto curves = VyrDbRbkGeometryManager::instance().getEntityTouchingProfiles(objectId, false, false);
     if (curves.empty() || curves.front().empty())
         return ErrorStatus::nothingToDo;
-    auto* surface = room.getSurfaceDataFor(objectId, kType, eCalculationType::manual, isCarriedOver, isCarriedOver);
+    auto* surface = stored ? successorOf(*stored, room) : nullptr;
+    if (!surface)
+        surface = room.getSurfaceDataFor(objectId, kType, eCalculationType::manual, stored != nullptr, false);
     if (!surface || !surface->mTotal)
         return ErrorStatus::missingInput;
     surface->mTotal->mTouchingFaces = std::move(curves.front());
@@ -62,7 +76,7 @@ ErrorStatus RbkAlgorithmComputeRoomCircumference::run()
 ErrorStatus RbkAlgorithmComputeRoomCircumference::addManualSelectedObject(const VyrDbObjectId& objectId,
                                                                           VyrRbkRoomQuantityData& room)
 {
-    return measurePickedCurve(objectId, room, false, [](VyrRbkSubFaceData& total) {
+    return measurePickedCurve(objectId, room, nullptr, [](VyrRbkSubFaceData& total) {
         VyrDbRbkIDtagManager::instance().getQuantityIDNew(&total);
     });
 }
@@ -70,7 +84,7 @@ ErrorStatus RbkAlgorithmComputeRoomCircumference::addManualSelectedObject(const 
 ErrorStatus RbkAlgorithmComputeRoomCircumference::updateManualSelectedObject(VyrRbkSurfaceData& stored,
                                                                              VyrRbkRoomQuantityData& room)
 {
-    return measurePickedCurve(stored.mObjectId, room, true, [&](VyrRbkSubFaceData& total) {
+    return measurePickedCurve(stored.mObjectId, room, &stored, [&](VyrRbkSubFaceData& total) {
         if (stored.mTotal)
             total.update(*stored.mTotal);
         if (!total.isModified(VyrRbkSubFaceData::eSubSurfaceMaterials))

@@ -117,15 +117,24 @@ SubFaceList piecesHiddenBy(const SubFace& piece, const Node* node)
     return hidden;
 }
 
-void collectGroupsOf(const VyrDbObjectId& object, VyrRbkFaceData& face, SubFaceList& totals)
+/// What the object hides goes with its groups: a beam whose sides are left out must not leave a gap in the ceiling.
+void collectGroupsOf(const VyrDbObjectId& object, VyrRbkFaceData& face, SubFaceList& pieces)
 {
-    for (std::size_t i = 1; i < face.mGroups.size(); ++i)
-        if (SubFace* total = face.mGroups[i].mTotal.get();
-            total && total->mCalculationType == eCalculationType::computed && total->mObjectId == object)
-            totals.push_back(total);
+    const auto isOfObject = [&](const CloningPtr<SubFace>& piece, eCalculationType type) {
+        return piece && piece->mCalculationType == type && piece->mObjectId == object;
+    };
+    for (VyrRbkSubFaceGroupData& group : face.mGroups) {
+        if (&group == &face.mGroups.front()) {
+            for (auto& member : group.mMembers)
+                if (isOfObject(member, eCalculationType::hidden))
+                    pieces.push_back(member.get());
+        } else if (isOfObject(group.mTotal, eCalculationType::computed)) {
+            group.collectAllSubFaces(pieces);
+        }
+    }
 }
 
-/// The totals of the row's object on all other faces, such as a door's on the far side of its wall.
+/// The pieces of the row's object on all other faces, such as a door's on the far side of its wall.
 SubFaceList groupsElsewhere(const SubFace& piece, const Node* node)
 {
     // The openings of a space without walls all go by the space's id, and have nothing to do with one another.
@@ -137,14 +146,14 @@ SubFaceList groupsElsewhere(const SubFace& piece, const Node* node)
         return !total || !mainGroup->mSubFace || total->mQuantityIds != mainGroup->mSubFace->mQuantityIds;
     };
 
-    SubFaceList totals;
+    SubFaceList pieces;
     for (auto& room : VyrDbRbkCalculationManager::instance().getWorkingCalculationStyleData().mRoomQuantityData)
         for (auto* surfaces : {&room.mSideSurfaces, &room.mFloorSurfaces, &room.mCeilingSurfaces})
             for (VyrRbkSurfaceData& surface : *surfaces)
                 for (VyrRbkFaceData& face : surface.mFaces)
                     if (isOtherFace(face))
-                        collectGroupsOf(piece.mObjectId, face, totals);
-    return totals;
+                        collectGroupsOf(piece.mObjectId, face, pieces);
+    return pieces;
 }
 
 void saveName(SubFace& piece, const VyrRmCString& name, const Context* context)
