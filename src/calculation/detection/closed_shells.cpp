@@ -106,9 +106,8 @@ void addPiecesInHoles(CsDbCacheDataRoom& room, double height)
                     addPiece(room, host, lump);
 }
 
-/// The room reaches into the niches that are part of the elements' working bodies, and loses the pieces that stand out
-/// from floors and ceilings.
-void updateRoomClosedShells(CsDbCacheDataRoom& room, EntityCacheMap& elements)
+/// The room reaches into the niches that are part of the elements' working bodies.
+void reachIntoNiches(CsDbCacheDataRoom& room, EntityCacheMap& elements)
 {
     for (auto& [id, element] : elements) {
         for (const auto& modifier : element.shape().appliedModifiers().mSubtractive) {
@@ -116,11 +115,15 @@ void updateRoomClosedShells(CsDbCacheDataRoom& room, EntityCacheMap& elements)
             if (bodies::meet(room.bodyClosedShellWorking(), niche))
                 bodies::unite(room.bodyClosedShellWorking(), niche);
         }
-        if (&elements != &room.mWallCaches)
-            for (auto& piece : element.mSubAreas)
-                if (piece.mCutFromRoom)
-                    bodies::subtract(room.bodyClosedShellOriginal(), piece.bodyWorking());
     }
+}
+
+void subtractProjectingPieces(CsDbCacheDataRoom& room, EntityCacheMap& elements)
+{
+    for (auto& [id, element] : elements)
+        for (auto& piece : element.mSubAreas)
+            if (piece.mCutFromRoom)
+                bodies::subtract(room.bodyClosedShellOriginal(), piece.bodyWorking());
 }
 
 /// An element without a body stays: it may still be measured along the outline.
@@ -217,17 +220,19 @@ void buildShells(CsDbCacheDataRoom& room)
     room.mBodyClosedShellOriginal = room.mBodyClosedShellWorking = curved ? *curved : shellAroundColumns(room, height);
     addPiecesInHoles(room, height);
 
-    updateRoomClosedShells(room, room.mWallCaches);
+    reachIntoNiches(room, room.mWallCaches);
     dropUntouched(room, room.mWallCaches);
-    updateRoomClosedShells(room, room.mFloorCaches);
-    updateRoomClosedShells(room, room.mCeilingCaches);
+    subtractProjectingPieces(room, room.mFloorCaches);
+    subtractProjectingPieces(room, room.mCeilingCaches);
     cutWallsAt(room, height);
     cutWallsAtSlabs(room, height);
 
     subtractModifiers(room);
     subtractFloorsAndCeilings(room);
-    dropUntouched(room, room.mFloorCaches);
-    dropUntouched(room, room.mCeilingCaches);
+    for (auto* slabs : {&room.mFloorCaches, &room.mCeilingCaches}) {
+        reachIntoNiches(room, *slabs);
+        dropUntouched(room, *slabs);
+    }
     for (auto* hosts : {&room.mWallCaches, &room.mFloorCaches, &room.mCeilingCaches})
         for (auto& [id, host] : *hosts)
             fitMergedPieces(room, host);
