@@ -51,4 +51,28 @@ void cutAt(Body& body, double height)
         CsDbGeoFace3dManager::instance().sectionBody(body, {{0, 0, height}, kZAxis});
 }
 
+Body partOpenTo(const Body& room, const Body& niche)
+{
+    auto& faceManager = CsDbGeoFace3dManager::instance();
+    VyrGeoFaces contacts;
+    for (VyrGeoFaces& faces : faceManager.getTouchingProfile(niche, room, {}, {}, {}))
+        contacts.appendAll(std::move(faces));
+
+    const KxGeVector3d rightThrough = -kZAxis * niche.interval().size().length();
+    Body part = niche;
+    for (const Tessor::Face& face : niche.faces()) {
+        const KxGePlane plane = CsDbGeoFace3dManager::planeOf(face);
+        const auto isInPlane = [&](const VyrGeoFace3d& contact) { return contact.mPlane.isEqualTo(plane); };
+        if (!contacts.findIf(isInPlane))
+            continue;
+        VyrGeProfile elsewhere = CsDbGeoFace3dManager::faceToProfile(face, plane);
+        for (const VyrGeoFace3d& contact : contacts)
+            if (isInPlane(contact))
+                faceManager.safeProfileBoolOperation(elsewhere, contact.mProfile, BoolOperType::subtract);
+        if (!elsewhere.isEmpty())
+            subtract(part, elsewhere.extrude(rightThrough).transformed(plane.frame()));
+    }
+    return part;
+}
+
 } // namespace bodies

@@ -19,4 +19,8 @@ void intersect(Tessor::Body& body, const Tessor::Body& other);
 /// Removes what lies above the height.
 void cutAt(Tessor::Body& body, double height);
 
+/// A niche may run on into the next room or storey. This is the niche without what lies behind those parts of its
+/// mouth that are not the room's.
+Tessor::Body partOpenTo(const Tessor::Body& room, const Tessor::Body& niche);
+
 } // namespace bodies

@@ -111,9 +111,11 @@ void reachIntoNiches(CsDbCacheDataRoom& room, EntityCacheMap& elements)
 {
     for (auto& [id, element] : elements) {
         for (const auto& modifier : element.shape().appliedModifiers().mSubtractive) {
-            const Tessor::Body niche = modifier.mBody.transformed(element.placement());
-            if (bodies::meet(room.bodyClosedShellWorking(), niche))
-                bodies::unite(room.bodyClosedShellWorking(), niche);
+            Tessor::Body niche = modifier.mBody.transformed(element.placement());
+            if (!bodies::meet(room.bodyClosedShellWorking(), niche))
+                continue;
+            bodies::intersect(niche, element.bodyOriginalClean());
+            bodies::unite(room.bodyClosedShellWorking(), bodies::partOpenTo(room.bodyClosedShellWorking(), niche));
         }
     }
 }

@@ -132,7 +132,8 @@ void ElementSurface::addInsideOfNiche(SubArea& niche)
 {
     Tessor::Body hollowed = mElement.bodyWorking();
     bodies::subtract(hollowed, niche.bodyWorking());
-    mSurface.addPositiveSubFaceGroupToSurfaceWithNegative(additionOf(niche, touching(niche.bodyWorking(), hollowed)));
+    const Tessor::Body inside = bodies::partOpenTo(mCache.bodyClosedShellWorking(), niche.bodyWorking());
+    mSurface.addPositiveSubFaceGroupToSurfaceWithNegative(additionOf(niche, touching(inside, hollowed)));
 }
 
 void ElementSurface::deductCoveredPart(SubArea& piece)

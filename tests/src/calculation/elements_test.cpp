@@ -207,6 +207,46 @@ TEST_P(Elements, ModifiersAndInterferencesAreMeasuredByThemselvesOrWithTheirHost
     }
 }
 
+TEST_P(Elements, ARecessThatRunsOnPastTheRoomCountsOnlyAsFarAsTheRoomGoes)
+{
+    // All are 0.2 wide and 0.05 deep. The room ends at x = 4.9, and the north wall comes up from the storey below.
+    const Plan plan =
+        twoRooms()
+            .change("south", R"({"modifiers": [{"operation": "subtract", "at": [5, 0, 1], "size": [4, 0.1, 0.2]}]})")
+            .change("north", R"({"base": -3, "height": 5.7,
+                             "modifiers": [{"operation": "subtract", "at": [1, 4, -2], "size": [0.2, 0.1, 3]}]})")
+            .change("floor",
+                    R"({"modifiers": [{"operation": "subtract", "at": [5, 2, -0.05], "size": [4, 0.2, 0.1]}]})");
+    constexpr double kEnd = 0.2 * 0.05, kAlong = 2 * 1.9 * 0.05 + kEnd, kUpright = 2 * 1 * 0.05 + kEnd;
+    for (const bool separately : {true, false}) {
+        SCOPED_TRACE(separately);
+        open(plan, GetParam());
+        listSeparately(separately, separately);
+        calculate();
+        // The patch of slab at the foot of the upright one is either its sill or part of the floor.
+        expectAreas(17.8 * kHeight + kAlong + kUpright + (separately ? kEnd : 0), 19.6 + (separately ? kAlong : kEnd),
+                    19.6);
+    }
+}
+
+TEST_P(Elements, ANicheInAStubWallAddsItsSides)
+{
+    const Plan plan =
+        Plan()
+            .shell()
+            .wall("stub", "Inner", {2, -0.15}, {2, 2})
+            .change("stub", R"({"modifiers": [{"operation": "subtract", "at": [2.1, 1, 1], "size": [0.1, 1, 0.5]}]})")
+            .space("101", {{0, 0}, {1.9, 0}, {1.9, 2}, {2.1, 2}, {2.1, 0}, {5, 0}, {5, 4}, {0, 4}},
+                   {"south", "stub", "stub", "stub", "south", "east", "north", "west"});
+    for (const bool separately : {true, false}) {
+        SCOPED_TRACE(separately);
+        open(plan, GetParam());
+        listSeparately(separately, separately);
+        calculate();
+        expectAreas(22 * kHeight + 3 * 0.05, 19.6, 19.6);
+    }
+}
+
 TEST_P(Elements, ACurtainWallIsASideOfItsOwnMaterial)
 {
     for (const auto& [type, by] :
