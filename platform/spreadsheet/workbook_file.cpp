@@ -3,10 +3,14 @@
 #include "system/files.hpp"
 
 #include <xlsxwriter.h>
+#include <zip.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
 #include <cmath>
 #include <ctime>
-#include <fstream>
 
 namespace spreadsheet {
 namespace {
@@ -161,13 +165,65 @@ private:
     bool mIsWhole = true;
 };
 
+/// The library complains on the console besides returning its errors.
+class SilencedConsole {
+public:
+    SilencedConsole() : mConsole(dup(STDERR_FILENO))
+    {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    SilencedConsole(const SilencedConsole&) = delete;
+    SilencedConsole& operator=(const SilencedConsole&) = delete;
+    ~SilencedConsole()
+    {
+        dup2(mConsole, STDERR_FILENO);
+        close(mConsole);
+    }
+
+private:
+    int mConsole;
+};
+
+/// Whether an XML part ends by closing the element that it begins with, after its declaration.
+bool isComplete(zip_t* archive, zip_uint64_t index)
+{
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> part(zip_fopen_index(archive, index, 0), zip_fclose);
+    std::string head, tail;
+    std::array<char, 1 << 14> chunk{};
+    for (zip_int64_t size = 0; part && (size = zip_fread(part.get(), chunk.data(), chunk.size())) > 0;) {
+        tail.erase(0, tail.size() - std::min(tail.size(), chunk.size())).append(chunk.data(), size);
+        if (head.empty())
+            head = tail;
+    }
+    const std::size_t root = head.find('<', 1);
+    if (root == std::string::npos)
+        return false;
+    const std::string name = head.substr(root + 1, head.find_first_of(" >", root) - root - 1);
+    return tail.find("</" + name + ">") != std::string::npos;
+}
+
+/// The library builds each part in a temporary file, and does not notice when that one is cut short by a full disk.
+bool hasCompleteParts(const CString& path)
+{
+    const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(path.c_str(), ZIP_RDONLY, nullptr),
+                                                                 zip_discard);
+    if (!archive)
+        return false;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index)
+        if (!isComplete(archive.get(), index))
+            return false;
+    return true;
+}
+
 } // namespace
 
 ErrorStatus saveWorkbook(const Workbook& workbook, const CString& path)
 {
     return replaceFileWith(path, [&](const CString& temporary) {
-        // The library would complain on the console about a file that it cannot create.
-        return std::ofstream(temporary).is_open() && FileWriter::write(workbook, temporary);
+        const SilencedConsole silenced;
+        return FileWriter::write(workbook, temporary) && hasCompleteParts(temporary);
     });
 }
 

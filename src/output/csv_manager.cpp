@@ -5,8 +5,6 @@
 #include "system/locale.hpp"
 #include "system/text.hpp"
 
-#include <fstream>
-
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";
@@ -50,10 +48,7 @@ ErrorStatus CsCSVManager::writeToFile()
     if (!mCSVOutput)
         return ErrorStatus::nothingToDo;
 
-    std::ofstream file(nativePath(getFileName()), std::ios::binary);
-    file << contents();
-    file.close();
-    if (!file)
+    if (replaceFile(getFileName(), contents()) != ErrorStatus::ok)
         return ErrorStatus::fileError;
     mWrittenFiles.appendUnique(getFileName());
     return ErrorStatus::ok;

@@ -6,6 +6,9 @@
 #include "tests/support/module_test.hpp"
 #include "tests/support/saved_report.hpp"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <sstream>
 
 namespace {
@@ -13,6 +16,28 @@ namespace {
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+
+/// While it lives no file grows beyond the size. The attempt fails as on a full disk, or ends the process.
+class FileSizeLimit {
+public:
+    FileSizeLimit(rlim_t bytes, sighandler_t onExcess) : mHandler(std::signal(SIGXFSZ, onExcess))
+    {
+        getrlimit(RLIMIT_FSIZE, &mLimit);
+        const rlimit small{bytes, mLimit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &mLimit);
+        std::signal(SIGXFSZ, mHandler);
+    }
+
+private:
+    sighandler_t mHandler;
+    rlimit mLimit{};
+};
 
 class Program : public ModuleTest {
 protected:
@@ -104,6 +129,45 @@ TEST_F(Program, FailsInOneLineThatNamesTheFile)
     EXPECT_EQ(run({}), app::kFailure);
     EXPECT_EQ(errors, "house.json: door \"entrance\": no wall \"nowhere\"\n");
     EXPECT_THAT(folder.fileNames(), ElementsAre("house.json", "link_Totals.csv"));
+}
+
+TEST_F(Program, LeavesTheOldFilesWholeWhenTheDiskIsFullOrItIsKilled)
+{
+    draw(Plan().room());
+    folder.write("r.xlsx", "old");
+    folder.write("r_Walls.csv", "old");
+    const auto runWithLimit = [&](const app::Options& options, sighandler_t onExcess) {
+        const FileSizeLimit limit(200, onExcess);
+        return run(options);
+    };
+    const std::pair<app::Options, const char*> cases[] = {
+        {{.workbook = "r.xlsx"}, "r.xlsx"}, {{.csv = "r.csv"}, "r_Walls.csv"}, {{.save = "house.json"}, "house.json"}};
+
+    for (const auto& [options, file] : cases) {
+        EXPECT_EQ(runWithLimit(options, SIG_IGN), app::kFailure) << file;
+        EXPECT_THAT(errors, testing::StartsWith(file));
+    }
+    EXPECT_THAT(folder.fileNames(), ElementsAre("house.json", "r.xlsx", "r_Walls.csv"));
+
+    for (const auto& [options, file] : cases)
+        EXPECT_EXIT(runWithLimit(options, [](int) { std::raise(SIGKILL); }), testing::KilledBySignal(SIGKILL), "")
+            << file;
+    EXPECT_EQ(readFile(folder / "house.json"), Plan().room().text());
+    EXPECT_EQ(readFile(folder / "r.xlsx"), "old");
+    EXPECT_EQ(readFile(folder / "r_Walls.csv"), "old");
+}
+
+TEST_F(Program, NoticesASheetThatWasCutShortInsideTheWorkbook)
+{
+    Plan plan = Plan().room();
+    for (int window = 0; window < 40; ++window)
+        plan.insert("window", std::to_string(window), "south", 0.5 + 0.1 * window, 0.05, 1 + 0.01 * window, 1);
+    draw(plan);
+    ASSERT_EQ(run({}), app::kSuccess);
+
+    // There is room for the packed workbook, but not for its longest sheet.
+    const FileSizeLimit limit(std::filesystem::file_size(folder / "house.xlsx") + 1000, SIG_IGN);
+    EXPECT_EQ(run({}), app::kFailure);
 }
 
 TEST_F(Program, WarnsEvenWhenQuiet)

@@ -56,6 +56,41 @@ bool isLevelWith(CsDbCacheDataRoom& room, const Box3& worldBox)
     return box.min.z < shell.max.z - Tessor::gEpsAbs && box.max.z > shell.min.z + Tessor::gEpsAbs;
 }
 
+Box3 extentsOf(const VyrGeoFaces& faces, const KxGeMatrix3d& toFrame)
+{
+    Box3 box;
+    for (const VyrGeoFace3d& face : faces)
+        for (const VyrGeRing& ring : face.mProfile.rings())
+            for (const VyrGeSegment& edge : ring.segments())
+                for (const KxGePoint2d& corner : facetPoints(edge))
+                    box.add(toFrame * face.mPlane.pointAt(corner));
+    return box;
+}
+
+/// A window may be shared by rooms beside or above one another: each has the part behind its own deduction. The jambs
+/// of a door run down through a raised floor, though, and those of a corner window lie beyond the room's corner.
+Tessor::Body partBehind(const VyrGeoFaces& deduction, CsDbCacheDataEntity& opening, const KxGeVector3d& intoWall)
+{
+    Tessor::Body part = opening.bodyWorking();
+    if (const auto window = openForRead<VyrDbWindow>(opening.mId); window && window->getCornerWindowData())
+        return part;
+
+    const KxGeMatrix3d elevation = KxGeMatrix3d::withNormal(kOrigin, intoWall);
+    const Box3 seen = extentsOf(deduction, elevation.inverse());
+    const Box3 whole = part.transformed(elevation.inverse()).interval();
+    const auto cut = [&](double excess, const KxGePoint3d& corner, const KxGeVector3d& beyond) {
+        if (excess > Tessor::gEpsAbs)
+            CsDbGeoFace3dManager::instance().sectionBody(part, {elevation * corner, beyond});
+    };
+    cut(seen.min.x - whole.min.x, seen.min, -elevation.xAxis);
+    cut(whole.max.x - seen.max.x, seen.max, elevation.xAxis);
+    if (opening.mId.objectClass() != VyrDbDoor::desc()) {
+        cut(seen.min.y - whole.min.y, seen.min, -elevation.yAxis);
+        cut(whole.max.y - seen.max.y, seen.max, elevation.yAxis);
+    }
+    return part;
+}
+
 } // namespace
 
 ErrorStatus RbkAlgorithmComputeSideSurfaces::init()
@@ -87,7 +122,7 @@ void RbkAlgorithmComputeSideSurfaces::describeOpening(VyrRbkSubFaceData& deducti
     if (!isSubAreaRevealsGenerator(opening.mId))
         return;
     auto& side = dynamic_cast<VyrRbkSubFaceSideData&>(deduction);
-    getReveals(cacheOf(room), wall, opening, side.mTouchingFaces.front().mPlane.normal(), side.mRevealFaces);
+    getReveals(cacheOf(room), wall, opening, side.mTouchingFaces, side.mRevealFaces);
     side.mRoomDirection = getRoomDirection(room.mRoomQuantityId, wall.mId, opening);
 }
 
@@ -97,10 +132,11 @@ bool RbkAlgorithmComputeSideSurfaces::isSubAreaRevealsGenerator(const VyrDbObjec
 }
 
 ErrorStatus RbkAlgorithmComputeSideSurfaces::getReveals(CsDbCacheDataRoom& room, CsDbCacheDataEntity& wall,
-                                                        CsDbCacheDataEntity& opening, const KxGeVector3d& normal,
+                                                        CsDbCacheDataEntity& opening, const VyrGeoFaces& deduction,
                                                         VyrGeoFaces& reveals)
 {
     reveals.clear();
+    const KxGeVector3d& normal = deduction.front().mPlane.normal();
     auto& geometry = VyrDbRbkGeometryManager::instance();
     const auto [middle, outwards] = geometry.getGeoMiddlePointAndOuterDirection(opening.mId, wall.mId);
     KxGeVector3d intoWall = room.ecsMatInv() * outwards;
@@ -111,7 +147,7 @@ ErrorStatus RbkAlgorithmComputeSideSurfaces::getReveals(CsDbCacheDataRoom& room,
 
     // In the wall's own coordinates the faces of its layers serve all the rooms along it.
     const KxGeMatrix3d toWall = wall.placement().inverse();
-    Tessor::Body recess = opening.bodyWorking().transformed(toWall);
+    Tessor::Body recess = partBehind(deduction, opening, intoWall).transformed(toWall);
     CsDbGeoFace3dManager::instance().sectionBody(recess, {wall.ecsMatInv() * middle, toWall * intoWall});
     if (!bodies::subtract(recess, opening.bodyOriginalClean().transformed(toWall)))
         return ErrorStatus::revealsFailed;

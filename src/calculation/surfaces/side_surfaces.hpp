@@ -23,9 +23,9 @@ public:
 
 protected:
     /// The faces of an opening between the room and the middle of the wall that its door or window leaves free. The
-    /// normal is that of the room's face; an opening that looks another way has none.
+    /// deduction is where the room sees it; an opening that looks another way than that has none.
     ErrorStatus getReveals(CsDbCacheDataRoom& room, CsDbCacheDataEntity& wall, CsDbCacheDataEntity& opening,
-                           const KxGeVector3d& normal, CsArray<VyrGeoFace3d>& reveals);
+                           const VyrGeoFaces& deduction, VyrGeoFaces& reveals);
     /// The quantity id of the room on the opening's inner side. Where no calculated room lies there, a window has the
     /// given one and a door none; a plain opening never has one.
     VyrRmCString getRoomDirection(std::uint32_t roomQuantityId, const VyrDbObjectId& wallId,

@@ -66,6 +66,17 @@ TEST_P(Overlaps, AHatchInAStubWallHasItsReveals)
     EXPECT_NEAR(expectAreas(plan, kWalls + 2 * (2.7 - 0.5), 19.9, 19.9).reveals, 3 * 0.1, 1e-6);
 }
 
+TEST_P(Overlaps, AWindowThatRoomsShareGivesEachItsPartOfTheReveals)
+{
+    constexpr double kDepth = 0.11;
+    const Plan beside = twoRooms().insert("window", "shared", "south", 5.15, 2, 1, 1);
+    EXPECT_NEAR(expectAreas(beside, 17.8 * 2.7 - 0.9, 19.6, 19.6).reveals, (1 + 2 * 0.9) * kDepth, 1e-6);
+
+    const Plan above =
+        Plan().room().change("south", R"({"height": 6})").insert("window", "shared", "south", 2, 2, 3, 1);
+    EXPECT_NEAR(expectAreas(above, kWalls - 2 * 1.7, 20, 20).reveals, (2 + 2 * 1.7) * kDepth, 1e-6);
+}
+
 TEST_P(Overlaps, WallsWithUnnamedEdgesBetweenThemAreNoNeighbours)
 {
     expectAreas(withStub({"south", "", "", "stub", "south", "", "north", ""}), kWalls + 2 * 2.7, 19.9, 19.9);

@@ -1,0 +1,32 @@
+#!/bin/bash
+# The built program as a user meets it: command_line.sh PROGRAM DRAWING
+program=$1
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cp "$2" "$folder/house.json"
+cd "$folder" || exit
+export XDG_CONFIG_HOME=$folder/settings LC_ALL=C.UTF-8
+
+# expect STATUS PATTERN ARGUMENT...: the program says one line, on either stream.
+expect() {
+    local status=$1 pattern=$2 said
+    shift 2
+    said=$("$program" "$@" 2>&1)
+    if [[ $? != "$status" || $said != $pattern || $said == *$'\n'* ]]; then
+        echo "roombook $*: expected status $status and \"$pattern\", but it said: $said"
+        exit 1
+    fi
+}
+
+expect 0 '8 rooms measured; wrote house.xlsx' house.json
+expect 0 '* wrote a.xlsx, b_Walls.csv, *, c.json' house.json --xlsx a.xlsx --csv b.csv --save c.json
+expect 0 '' c.json --quiet
+expect 0 'roombook [0-9]*' --version
+expect 1 'missing.json: *' missing.json
+expect 2 'roombook: * (see --help)'
+expect 2 'roombook: * (see --help)' house.json --pdf
+
+# As on a full disk.
+trap '' XFSZ
+ulimit -f 4
+expect 1 'house.xlsx: cannot be written' house.json
