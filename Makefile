@@ -1,7 +1,7 @@
 SOURCES = $(shell find $(wildcard app bench fuzz platform src tests) -name '*.cpp' -o -name '*.hpp')
 FUZZ_SECONDS ?= 600
 
-.PHONY: all test run bench fuzz format packages clean
+.PHONY: all test run bench fuzz tidy format packages clean
 
 all: packages
 	cmake --preset release
@@ -31,6 +31,11 @@ fuzz: packages
 	    build/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -timeout=60 -artifact_prefix=build/fuzz/ \
 	        build/fuzz/corpus/$$target fuzz/corpus/$$target || exit; \
 	done
+
+tidy: all
+	@tools/install-packages clang-tidy-19
+	cmake --preset release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+	run-clang-tidy-19 -p build -quiet -extra-arg=-Wno-unknown-warning-option '$(CURDIR)/(app|platform|src)/'
 
 format: packages
 	@clang-format-14 -i $(SOURCES)

@@ -55,11 +55,6 @@ void Registry::writeInteger(std::string_view key, std::string_view name, int num
     writeText(key, name, std::to_string(number));
 }
 
-void Registry::remove(std::string_view key, std::string_view name)
-{
-    mValues.erase(pathOf(key, name));
-}
-
 void Registry::setDefault(std::string_view key, std::string_view name, std::string_view text)
 {
     mDefaults[pathOf(key, name)] = text;

@@ -17,7 +17,6 @@ public:
     [[nodiscard]] std::optional<int> readInteger(std::string_view key, std::string_view name) const;
     void writeText(std::string_view key, std::string_view name, std::string_view text);
     void writeInteger(std::string_view key, std::string_view name, int number);
-    void remove(std::string_view key, std::string_view name);
 
     /// What a value reads as while it is not set. Defaults are never saved.
     void setDefault(std::string_view key, std::string_view name, std::string_view text);

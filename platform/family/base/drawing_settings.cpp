@@ -59,11 +59,6 @@ VyrUnit::BuiltinUnits VyrDrawingSettings::areaUnit() const
     return isImperial() ? squareFoot : squareMetre;
 }
 
-VyrUnit::BuiltinUnits VyrDrawingSettings::volumeUnit() const
-{
-    return isImperial() ? cubicFoot : cubicMetre;
-}
-
 CString VyrDrawingSettings::areaSuffix() const
 {
     return isImperial() ? "ft²" : "m²";
@@ -84,12 +79,6 @@ void VyrDrawingSettings::setPrecisions(const Precisions& precisions)
 {
     assertWriteEnabled();
     mPrecisions = precisions;
-}
-
-void VyrDrawingSettings::setLayerKeyStyleName(CString name)
-{
-    assertWriteEnabled();
-    mLayerKeyStyle = std::move(name);
 }
 
 ErrorStatus VyrDrawingSettings::dwgInFields(KxDbDwgFiler& filer)

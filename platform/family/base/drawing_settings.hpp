@@ -18,7 +18,6 @@ class VyrDrawingSettings : public VyrDbVars {
     [[nodiscard]] VyrUnit::BuiltinUnits linearUnit() const { return mLinearUnit; }
     /// Areas and volumes are reported in feet where lengths are imperial, else in metres.
     [[nodiscard]] VyrUnit::BuiltinUnits areaUnit() const;
-    [[nodiscard]] VyrUnit::BuiltinUnits volumeUnit() const;
     [[nodiscard]] CString areaSuffix() const;
     [[nodiscard]] CString volumeSuffix() const;
     void setLinearUnit(VyrUnit::BuiltinUnits unit);
@@ -29,7 +28,6 @@ class VyrDrawingSettings : public VyrDbVars {
     void setPrecisions(const Precisions& precisions);
 
     [[nodiscard]] const CString& layerKeyStyleName() const { return mLayerKeyStyle; }
-    void setLayerKeyStyleName(CString name);
 
     ErrorStatus dwgInFields(KxDbDwgFiler& filer) override;
     ErrorStatus dwgOutFields(KxDbDwgFiler& filer) const override;

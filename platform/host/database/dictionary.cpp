@@ -24,11 +24,6 @@ KxDbObjectId KxDbKeyedOwner::getAt(std::string_view entryKey) const
     return found != mEntries->end() && isListed(found->second) ? found->second : KxDbObjectId{};
 }
 
-bool KxDbKeyedOwner::has(KxDbObjectId id) const
-{
-    return id && getAt(id.key()) == id;
-}
-
 KxDbObjectIdArray KxDbKeyedOwner::ids() const
 {
     KxDbObjectIdArray entries;

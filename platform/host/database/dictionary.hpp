@@ -12,7 +12,6 @@ class KxDbKeyedOwner : public KxDbObject {
     /// Null when there is no such entry.
     [[nodiscard]] KxDbObjectId getAt(std::string_view entryKey) const;
     [[nodiscard]] bool has(std::string_view entryKey) const { return !getAt(entryKey).isNull(); }
-    [[nodiscard]] bool has(KxDbObjectId id) const;
 
     /// The entries in the order of their creation; `KxDbObjectId::key` gives their keys.
     [[nodiscard]] KxDbObjectIdArray ids() const;

@@ -52,6 +52,12 @@ TEST_P(Overlaps, ABeamUnderAHoleIsDeductedOnce)
                 kWalls - 2 * 0.06, 20, 20 - 1.8 + 2 * 0.3 * 4);
 }
 
+TEST_P(Overlaps, ABeamBelowTheCeilingIsMeasuredAllRoundAndLeavesItsEndsOnTheWalls)
+{
+    expectAreas(Plan().room().add(kBeam).change("beam", R"({"from": [2, -0.1, 2.4], "to": [2, 4.1, 2.4]})"),
+                kWalls - 2 * 0.06, 20, 20 + 2 * (0.2 + 0.3) * 4);
+}
+
 TEST_P(Overlaps, ABeamAlongAStubWallCoversItsTopOnce)
 {
     const double stubBelowBeam = 2.1 * 2.4 - 0.1 * 2.4;
@@ -75,6 +81,24 @@ TEST_P(Overlaps, AWindowThatRoomsShareGivesEachItsPartOfTheReveals)
     const Plan above =
         Plan().room().change("south", R"({"height": 6})").insert("window", "shared", "south", 2, 2, 3, 1);
     EXPECT_NEAR(expectAreas(above, kWalls - 2 * 1.7, 20, 20).reveals, (2 + 2 * 1.7) * kDepth, 1e-6);
+}
+
+TEST_P(Overlaps, ABoundaryWithoutABodyHasALengthButNoArea)
+{
+    const Plan plan = Plan()
+                          .shell(8, 4)
+                          .insert("opening", "bodiless", "east", 2, 1, 2)
+                          .space("101", {{0, 0}, {5, 0}, {5, 4}, {0, 4}}, {"south", "bodiless", "north", "west"});
+    open(plan, GetParam());
+    app::Calculation calculation;
+    calculation.run();
+    VyrRbkRoomQuantityData& room = roomNumbered(calculation.style(), "101");
+
+    EXPECT_NEAR(Figures(room, GetParam()).walls, 14 * 2.7, 1e-6);
+    auto* boundary = room.mSideSurfaces.findIf([&](const auto& each) { return each.mObjectId == id("bodiless"); });
+    ASSERT_TRUE(boundary);
+    EXPECT_NEAR(dynamic_cast<const VyrRbkSubFaceSideData&>(*boundary->getMainSubFace()).mLength, GetParam().length(4),
+                GetParam().length(1e-6));
 }
 
 TEST_P(Overlaps, WallsWithUnnamedEdgesBetweenThemAreNoNeighbours)

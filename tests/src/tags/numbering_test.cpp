@@ -77,6 +77,28 @@ TEST_P(PlacedNumbering, EveryIdHasOneTagAtItsPiece)
     EXPECT_EQ(TagSurvey().quantity(ids.at("101 window").front()).holder, id("window"));
 }
 
+TEST_P(PlacedNumbering, TagsMadeAtAPointOfAnObjectStandBeforeIt)
+{
+    constexpr QuantityId kId = 500;
+    const Placement& placement = GetParam();
+    open(twoRooms(), placement);
+    app::Calculation calculation;
+    calculation.edit([&] {
+        // The wall runs from x = -0.15, along y = -0.15.
+        const KxGePoint3d onWall = kOrigin + KxGeVector3d{2.15, 0.15, 1} * placement.perMetre;
+        KxDbObjectIdArray created;
+        tags().createQuantityIDtag(id("south"), onWall, placement.direction(kYAxis), kId);
+        tags().createMaterialIDtag(id("south"), onWall, placement.direction(kYAxis), kId,
+                                   finishSymbolTypeOf(eSurfaceType::side), 0, created);
+
+        const TagSurvey survey;
+        EXPECT_LT(survey.leaderOf(kId).front().distanceTo(placement.point({2, 0, 1})), placement.length(1e-6));
+        EXPECT_EQ(VyrDbRbkIDtagManager::getQuantityIdXRecord(survey.quantity(kId).id), kId);
+        ASSERT_EQ(survey.finishesOf(kId).size(), 1U);
+        EXPECT_THAT(created, testing::ElementsAre(survey.finishesOf(kId).front().id));
+    });
+}
+
 TEST_F(Numbering, TagsStandAtThePiecesOfATurnedReference)
 {
     const Placement inserted{"inserted", 110, {40, -7, 3}};
