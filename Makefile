@@ -34,7 +34,6 @@ fuzz: packages
 
 tidy: all
 	@tools/install-packages clang-tidy-19
-	cmake --preset release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 	run-clang-tidy-19 -p build -quiet -extra-arg=-Wno-unknown-warning-option '$(CURDIR)/(app|platform|src)/'
 
 format: packages

@@ -46,7 +46,7 @@ std::int32_t asInteger(std::uint32_t number)
     return static_cast<std::int32_t>(number);
 }
 
-CString orNotGiven(CString value)
+CString orNotGiven(const CString& value)
 {
     return value.empty() ? text(kNotGiven) : value;
 }

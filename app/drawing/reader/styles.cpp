@@ -62,7 +62,7 @@ void FileReader::readStyles(const Value& styles)
 
 KxDbObjectId FileReader::readStyle(const CString& name, Members& style) const
 {
-    const auto add = [&](auto record) {
+    const auto add = [&](const auto& record) {
         return VyrElementStyleDictionary(&mDatabase).addNewRecord(name, cloneOf(record)).id();
     };
     const auto material = [&](const Value& materialName) { return materialNamed(materialName); };

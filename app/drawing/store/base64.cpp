@@ -17,8 +17,8 @@ constexpr std::uint8_t kNoDigit = 0xFF;
 constexpr auto kDigitValues = [] {
     std::array<std::uint8_t, 256> values{};
     values.fill(kNoDigit);
-    for (std::uint8_t value = 0; value < kDigits.size(); ++value)
-        values[static_cast<std::uint8_t>(kDigits[value])] = value;
+    for (std::size_t value = 0; value < kDigits.size(); ++value)
+        values[static_cast<std::uint8_t>(kDigits[value])] = static_cast<std::uint8_t>(value);
     return values;
 }();
 
