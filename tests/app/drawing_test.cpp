@@ -293,6 +293,7 @@ TEST(DrawingFile, ABadFileIsRefusedInOneLineAndChangesNothing)
         {start + R"("styles": {"A": {"type": "door", "frameDepth": 1}, "a": {"type": "door", "frameDepth": 2}}})",
          "letter case"},
         {start + R"("roomBook": {"surfaces": ["roofs"]}})", R"(roomBook: "surfaces" cannot be "roofs")"},
+        {start + R"("roomBook": {"template": "a\\..\\../b.xlt"}})", R"("template" leads out of the folder)"},
     };
     for (const auto& [text, reason] : cases) {
         const CString refusal = refusalOf(text);

@@ -1,6 +1,7 @@
 #include "app/drawing/reader/file_reader.hpp"
 
 #include "framework/enums.hpp"
+#include "system/files.hpp"
 #include "system/text.hpp"
 
 #include <set>
@@ -69,8 +70,11 @@ void FileReader::readSettings(Members settings)
         read.quantityTags = tags->flag();
     if (const auto tags = settings.find("finishTags"))
         read.finishTags = readFinishTags(*tags);
-    if (const auto name = settings.find("template"))
+    if (const auto name = settings.find("template")) {
         read.templateName = name->name();
+        if (split(nativePath(*read.templateName), '/').contains(".."))
+            name->refuse("leads out of the folder of templates");
+    }
 
     std::set<CString> names;
     if (const auto styles = settings.find("materialStyles"))

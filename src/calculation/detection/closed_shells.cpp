@@ -68,13 +68,9 @@ std::optional<Tessor::Body> shellAgainstCurvedWalls(CsDbCacheDataRoom& room, dou
         return std::nullopt;
 
     Tessor::Body shell = faceted.extrude(kZAxis * height);
-    for (auto& [id, wall] : room.mWallCaches) {
+    for (auto& [id, wall] : room.mWallCaches)
         if (curved.contains(id))
             bodies::subtract(shell, wall.bodyWorking());
-        for (auto& piece : wall.mSubAreas)
-            if (piece.mCutFromRoom && piece.mId != id && curved.contains(piece.mId))
-                bodies::subtract(shell, piece.bodyWorking());
-    }
     return shell;
 }
 
@@ -192,6 +188,34 @@ void subtractFloorsAndCeilings(CsDbCacheDataRoom& room)
     }
 }
 
+/// A collar ceiling may cover too little of a room to close it, and yet reach from roof to roof. Unless it has a hole,
+/// the loft that it shuts off is no part of the room.
+void dropSealedLofts(CsDbCacheDataRoom& room)
+{
+    bool hasGallery = false;
+    CsBodies holes;
+    for (auto& [id, slab] : room.mCeilingCaches) {
+        if (!room.mFloorCaches.contains(id))
+            continue;
+        hasGallery = true;
+        for (auto& subArea : slab.mSubAreas)
+            if (subArea.mIsInsideHost)
+                holes.push_back(subArea.bodyWorking());
+    }
+    if (!hasGallery)
+        return;
+
+    const double floorBand = room.bodyClosedShellWorking().interval().min.z +
+                             VyrDbRbkCalculationManager::instance().getFloorCeilingDetectionHeightLimit();
+    for (const Tessor::Body& lump : room.bodyClosedShellWorking().decomposeIntoLumps()) {
+        const auto leadsUp = [&](const Tessor::Body& hole) { return bodies::meet(lump, hole); };
+        if (lump.interval().min.z > floorBand && std::ranges::none_of(holes, leadsUp)) {
+            bodies::subtract(room.bodyClosedShellWorking(), lump);
+            bodies::subtract(room.bodyClosedShellOriginal(), lump);
+        }
+    }
+}
+
 /// A beam, a column or a plinth may run on into the next room or storey; what it covers there is not this room's loss.
 /// Where two cover the same spot it is lost once: to the one that stands on the floor, else to the earlier.
 void fitMergedPieces(CsDbCacheDataRoom& room, CsDbCacheDataEntity& host)
@@ -231,6 +255,7 @@ void buildShells(CsDbCacheDataRoom& room)
 
     subtractModifiers(room);
     subtractFloorsAndCeilings(room);
+    dropSealedLofts(room);
     for (auto* slabs : {&room.mFloorCaches, &room.mCeilingCaches}) {
         reachIntoNiches(room, *slabs);
         dropUntouched(room, *slabs);

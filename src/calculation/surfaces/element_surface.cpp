@@ -157,9 +157,14 @@ void ElementSurface::addVisibleSides(SubArea& piece)
     Contacts sides = touching(mCache.bodyClosedShellOriginal(), piece.bodyWorking());
     if (sides.empty())
         return;
-    const auto* face = mSurface.addPositiveSubFaceGroupToSurfaceWithHidden(additionOf(piece, std::move(sides)));
-    if (mRules.type == eSurfaceType::ceiling && piece.mIsMergedPiece)
+    const VyrRbkSubFaceGroupData addition = additionOf(piece, std::move(sides));
+    const auto* face = mSurface.addPositiveSubFaceGroupToSurfaceWithHidden(addition);
+    if (mRules.type != eSurfaceType::ceiling || !piece.mIsMergedPiece)
+        return;
+    if (face)
         deductHiddenPartsBeside(face, piece.mId);
+    else // Beyond a beam that crosses it, a beam may lie wholly under the next slab, which only deducts it.
+        mSurface.mFaces.front().mGroups.push_back(addition);
 }
 
 /// A hidden part belongs with the visible sides of its piece. In any other face it is a plain deduction.

@@ -118,6 +118,21 @@ TEST_P(Measuring, ADormerDoesNotCutOffTheAtticAboveIt)
     expectAreas((5 * 1 + 1 * 1.5) + 5 * 4 + 2 * 4 * 2.5, 20, (5 * 5 - 1 * 2.5) + 1 * 2);
 }
 
+TEST_P(Measuring, TheLoftAboveANarrowCollarCeilingCountsOnlyWhenAHoleLeadsUpToIt)
+{
+    // The roof rises from 1 to 4 towards the north, and passes the collar's underside at y = 3.
+    Plan plan = Plan().room();
+    for (const char* wall : {"east", "north", "west"})
+        plan.change(wall, R"({"height": 4})");
+    plan.change("ceiling", R"({"top": 3.5})").add(R"({"id": "roof", "type": "roofSlab", "style": "Roof",
+                                                      "underside": [[0, 0, 1], [5, 0, 1], [5, 4, 4], [0, 4, 4]]})");
+    calculate(plan);
+    expectAreas(5 * 1 + 5 * 3.25 + 2 * (3 * 2.125 + 3.25), 20, 5 * 3.75 + 5);
+
+    calculate(plan.change("ceiling", R"({"holes": [[[1, 3.5], [2, 3.5], [2, 3.9], [1, 3.9]]]})"));
+    EXPECT_NEAR(Figures(room(), GetParam()).floor, 20 + 5 * 2 / 3.0 - 0.4, kTolerance);
+}
+
 TEST_P(Measuring, ABeamFlushInTheFloorIsNoCeiling)
 {
     calculate(Plan().room().add(beam({2, -0.3, 0}, {2, 4.3, 0})));

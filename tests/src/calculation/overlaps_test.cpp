@@ -58,6 +58,36 @@ TEST_P(Overlaps, ABeamBelowTheCeilingIsMeasuredAllRoundAndLeavesItsEndsOnTheWall
                 kWalls - 2 * 0.06, 20, 20 + 2 * (0.2 + 0.3) * 4);
 }
 
+TEST_P(Overlaps, BeamsThatCrossUnderTheJointOfTwoSlabsAreMeasuredWhole)
+{
+    const Plan plan = Plan()
+                          .room()
+                          .change("ceiling", R"({"outline": [[-1, -1], [2, -1], [2, 5], [-1, 5]]})")
+                          .add(R"({"id": "next", "type": "slab", "style": "Deck", "top": 2.95,
+                                   "outline": [[2, -1], [6, -1], [6, 5], [2, 5]]})")
+                          .add(kBeam)
+                          .add(R"({"id": "cross", "type": "beam", "style": "Steel", "width": 0.2, "depth": 0.3,
+                                   "from": [0, 2, 2.7], "to": [5, 2, 2.7]})");
+    for (const char* ends : {"{}", R"({"from": [5, 2, 2.7], "to": [0, 2, 2.7]})"})
+        expectAreas(Plan(plan).change("cross", ends), kWalls - 4 * 0.06, 20, 20 + 2 * 0.3 * (3.8 + 4.8));
+}
+
+TEST_P(Overlaps, AHalfRoundColumnOnAWallIsMeasured)
+{
+    open(Plan().shell().add(R"(
+        {"id": "column", "type": "column", "style": "Steel", "base": 0, "height": 2.7,
+         "outline": [{"at": [1.8, 0], "bulge": 1}, {"at": [2.2, 0], "bulge": 1}]},
+        {"id": "room", "type": "space", "number": "101", "name": "Hall", "base": 0, "height": 2.7, "outline": [
+            {"at": [0, 0], "by": "south"}, {"at": [1.8, 0], "bulge": -1, "by": "column"}, {"at": [2.2, 0], "by": "south"},
+            {"at": [5, 0], "by": "east"}, {"at": [5, 4], "by": "north"}, {"at": [0, 4], "by": "west"}]})"),
+         GetParam());
+    app::Calculation calculation;
+    calculation.run();
+    const Figures figures(roomNumbered(calculation.style(), "101"), GetParam());
+    EXPECT_NEAR(figures.walls, kWalls + (0.2 * kPi - 0.4) * 2.7, 2e-3);
+    EXPECT_NEAR(figures.floor, 20 - 0.02 * kPi, 2e-3);
+}
+
 TEST_P(Overlaps, ABeamAlongAStubWallCoversItsTopOnce)
 {
     const double stubBelowBeam = 2.1 * 2.4 - 0.1 * 2.4;
