@@ -3,8 +3,11 @@
 #include "app/report.hpp"
 #include "framework/algorithm.hpp"
 #include "framework/room_book_utils.hpp"
+#include "geometry/face_manager.hpp"
 #include "system/text.hpp"
 #include "tests/support/module_test.hpp"
+
+#include <cmath>
 
 namespace {
 
@@ -22,6 +25,12 @@ CString materialsOf(const CsArray<VyrRbkSurfaceData>& surfaces)
 Plan bath()
 {
     return Plan().room().set(kTiledBath).change("room 101", R"({"materialStyle": "Bath"})");
+}
+
+void failAModellerOperation()
+{
+    Tessor::Body cube = Tessor::Body::box({kOrigin, {1, 1, 1}});
+    EXPECT_FALSE(CsDbGeoFace3dManager::instance().sectionBody(cube, {{0, 0, std::nan("")}, kZAxis}));
 }
 
 TEST_F(Calculating, AppliesTheFilesSettingsAndForgetsThoseThatAreTakenOut)
@@ -61,14 +70,17 @@ TEST_F(Calculating, TellsOfWhatWasGivenUpInItsOwnCommandOnly)
 {
     open(Plan().room());
     CsAlgorithm::recordFailure({}, "long ago");
+    failAModellerOperation();
 
     app::Calculation calculation;
     calculation.run();
     CsAlgorithm::recordFailure(id("room 101"), "no shell");
     CsAlgorithm::recordFailure({}, "out of memory");
+    failAModellerOperation();
     EXPECT_THAT(calculation.finish().warnings,
                 ElementsAre(testing::MatchesRegex("room 101 .* is not measured in full: no shell"),
-                            "a step of the calculation was given up: out of memory"));
+                            "a step of the calculation was given up: out of memory",
+                            "1 of the modeller's operations failed at every tolerance; figures may be wrong"));
 }
 
 TEST_F(Calculating, AnAbandonedCalculationStoresNothing)

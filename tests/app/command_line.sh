@@ -26,6 +26,11 @@ expect 1 'missing.json: *' missing.json
 expect 2 'roombook: * (see --help)'
 expect 2 'roombook: * (see --help)' house.json --pdf
 
+help=$("$program" --help) && [[ $help == *DRAWING*--xlsx*--csv*--save*--quiet* ]] || {
+    echo "roombook --help failed or left out an option: $help"
+    exit 1
+}
+
 # As on a full disk.
 trap '' XFSZ
 ulimit -f 4

@@ -233,6 +233,35 @@ TEST_F(FinishTags, ShowWhatIsAddedAndRemovedByHand)
     EXPECT_TRUE(std::ranges::equal(after.finishes, before.finishes, {}, &SeenTag::id, &SeenTag::id));
 }
 
+TEST_F(FinishTags, AnEditorHasThoseOfTheIdsThatItNamesMadeAgain)
+{
+    open(twoRooms());
+    const IdsByPiece ids = idsOf(calculateWithFinishTags().style);
+    const QuantityId west = ids.at("101 west").front();
+    const QuantityId north = ids.at("101 north").front();
+    reopen();
+    const TagSurvey before;
+
+    app::Calculation calculation;
+    calculation.edit([&] {
+        wallOf(calculation.style().mRoomQuantityData.front(), "west").mFaces.front().getMainSubFace()->mIgnore = true;
+        calculation.style().totalize(true);
+        tags().addQuantityIDsToUpdate({north, west, north});
+        EXPECT_THAT(tags().getMIdsToUpdate(), ElementsAre(north, west));
+
+        EXPECT_FALSE(tags().getQuantityId(id("west"), west)) << "nothing has claimed it";
+        tags().addQuantityId(id("west"), west);
+        EXPECT_EQ(tags().getQuantityId(id("west"), west), before.quantity(west).id);
+        EXPECT_FALSE(tags().getQuantityId(id("north"), west));
+    });
+
+    const TagSurvey after;
+    EXPECT_THAT(after.finishesOf(west), IsEmpty());
+    ASSERT_THAT(after.finishesOf(north), SizeIs(1));
+    EXPECT_NE(after.finishesOf(north).front().id, before.finishesOf(north).front().id);
+    EXPECT_NEAR(totalOf(after, "T-W-101", "Plaster").real("Area"), kWalls - 4 * 2.7, 1e-6);
+}
+
 TEST_F(FinishTags, AStandardCanLeavePropertiesOutWithoutMovingTheOthers)
 {
     struct Terse : VyrDbRbkIDtagManager {
