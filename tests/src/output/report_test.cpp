@@ -372,6 +372,18 @@ TEST_F(Report, ARoomThatFailsDoesNotStopTheNext)
     EXPECT_EQ(linesOf(csvSheet("Perimeters")).at(1), "2|Den|1||Skirting|Oak|+|18.00");
 }
 
+TEST(NumberFormats, ReachOnlyTheVariantsThatAStandardHasSet)
+{
+    struct Regional : VyrOutRoomOutputManager {
+        Regional() { formatNumberArea = &mArea; }
+        ~Regional() override { formatNumberArea = nullptr; }
+        automation::Variant mArea;
+    } regional;
+    VyrOutRoomOutputManager::sFormatArea = "0.0000";
+    regional.initData();
+    EXPECT_EQ(regional.mArea.text(), "0.00");
+}
+
 TEST_F(Report, AStandardsOwnManagerIsAskedForEveryRow)
 {
     struct Regional : VyrOutRoomOutputManager {
