@@ -273,6 +273,25 @@ TEST_F(Numbering, ManualEntriesContinueTheOneCount)
     EXPECT_TRUE(areEqual(TagSurvey().leaderOf(first).front(), Point3{0, 2, 1.35}));
 }
 
+TEST_F(Numbering, APieceClaimsItsTagOnceAndAnIdCanBeRemovedWithoutItsObject)
+{
+    open(Plan().room());
+    app::calculate();
+    reopen();
+    app::Calculation calculation;
+    calculation.edit([&] {
+        const auto& west = *wallOf(calculation.style().mRoomQuantityData.front(), "west").getMainSubFace();
+        const QuantityId held = west.mQuantityIds.front();
+        EXPECT_EQ(tags().findQuantityIDtag(west), held);
+        EXPECT_EQ(tags().findQuantityIDtag(west), std::nullopt);
+
+        tags().removeQuantityId({}, held);
+        const TagSurvey survey;
+        EXPECT_FALSE(survey.quantities.contains(held));
+        EXPECT_FALSE(survey.leaders.contains(held));
+    });
+}
+
 TEST_F(Numbering, ACounterThatHasFallenBehindGivesNoIdTwice)
 {
     open(twoRooms());
