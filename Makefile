@@ -34,7 +34,7 @@ fuzz: packages
 
 tidy: all
 	@tools/install-packages clang-tidy-19
-	run-clang-tidy-19 -p build -quiet -extra-arg=-Wno-unknown-warning-option '$(CURDIR)/(app|platform|src)/'
+	run-clang-tidy-19 -p build -quiet -extra-arg=-w '$(CURDIR)/(app|platform|src)/'
 
 format: packages
 	@clang-format-14 -i $(SOURCES)
