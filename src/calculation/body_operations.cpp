@@ -26,6 +26,11 @@ bool overlap(const Body& a, const Body& b)
     return boxesOverlap(a, b) && a.interfere(b) == BodyInterferenceType::overlapping;
 }
 
+bool areLevel(const Box3& a, const Box3& b)
+{
+    return a.max.z > b.min.z + Tessor::gEpsAbs && a.min.z < b.max.z - Tessor::gEpsAbs;
+}
+
 void unite(Body& body, const Body& other)
 {
     CsDbGeoFace3dManager::instance().safeBodyBoolOperation(body, other, BoolOperType::unite);

@@ -11,6 +11,8 @@ namespace bodies {
 bool meet(const Tessor::Body& a, const Tessor::Body& b);
 /// They share some volume.
 bool overlap(const Tessor::Body& a, const Tessor::Body& b);
+/// They share some height, wherever they stand.
+bool areLevel(const Box3& a, const Box3& b);
 
 void unite(Tessor::Body& body, const Tessor::Body& other);
 /// False when the modeller has failed, and the body is as it was.

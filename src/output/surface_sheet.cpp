@@ -1,15 +1,10 @@
 #include "output/surface_sheet.hpp"
 
 #include "framework/room_book_utils.hpp"
+#include "model/results/containers.hpp"
 #include "model/results/room_tree.hpp"
 
 namespace {
-
-template <class Container>
-bool isIgnored(const Container& container)
-{
-    return container.mTotal && container.mTotal->mIgnore;
-}
 
 /// A building without zones has one nameless group, whose totals would only repeat the sheet's.
 bool hasZones(const VyrRbkRoomQuantityTree& tree)

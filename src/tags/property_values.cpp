@@ -9,6 +9,7 @@
 #include "model/results/perimeter_sub_face.hpp"
 #include "model/results/room.hpp"
 #include "model/results/side_sub_face.hpp"
+#include "system/files.hpp"
 #include "tags/labels.hpp"
 
 namespace {
@@ -49,11 +50,6 @@ std::int32_t asInteger(std::uint32_t number)
 CString orNotGiven(const CString& value)
 {
     return value.empty() ? text(kNotGiven) : value;
-}
-
-CString fileNameOf(const CString& path)
-{
-    return orNotGiven(path.substr(path.find_last_of("\\/") + 1));
 }
 
 CString handleOf(KxDbObjectId object)
@@ -190,11 +186,11 @@ Value valueOfRoom(const VyrRbkRoomQuantityData& room, TagProperty property)
     case TagProperty::roomNumber: return room.mRoomNumber;
     case TagProperty::roomName: return room.mRoomName;
     case TagProperty::level: return orNotGiven(room.mLocation.mLevel);
-    case TagProperty::drawing: return fileNameOf(room.mLocation.mDrawing);
+    case TagProperty::drawing: return orNotGiven(fileNameOf(room.mLocation.mDrawing));
     case TagProperty::zoneNumber: return orNotGiven(room.mLocation.mZoneNumber);
     case TagProperty::zoneName: return orNotGiven(room.mLocation.mZoneName);
     case TagProperty::zoneLevel: return orNotGiven(room.mLocation.mZoneLevel);
-    case TagProperty::zoneDrawing: return fileNameOf(room.mLocation.mZoneDrawing);
+    case TagProperty::zoneDrawing: return orNotGiven(fileNameOf(room.mLocation.mZoneDrawing));
     case TagProperty::roomQuantityId: return asInteger(room.mRoomQuantityId);
     default: return std::nullopt;
     }

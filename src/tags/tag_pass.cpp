@@ -1,6 +1,7 @@
 #include "tags/tag_pass.hpp"
 
 #include "calculation/current_calculation.hpp"
+#include "model/results/containers.hpp"
 #include "model/styles/calculation_style.hpp"
 #include "tags/markers.hpp"
 #include "tags/placement.hpp"
@@ -142,11 +143,9 @@ void numberRoom(VyrRbkRoomQuantityData& room)
 }
 
 /// The user can leave out a piece, or anything that it is part of.
-bool isIgnored(const Context& context)
+bool isLeftOut(const Context& context)
 {
-    const auto ignores = [](const auto* container) {
-        return container && container->mTotal && container->mTotal->mIgnore;
-    };
+    const auto ignores = [](const auto* container) { return container && isIgnored(*container); };
     return context.mpSubFace->mIgnore || ignores(context.mpSubFaceGroup) || ignores(context.mpFace) ||
            ignores(context.mpSurface);
 }
@@ -233,7 +232,7 @@ ErrorStatus RbkAlgorithmCreateIdTags::runFinishIds()
     const TagsById standing = afterEdits ? standingFinishTags() : TagsById{};
     for (VyrRbkRoomQuantityData& room : workingRooms()) {
         forEachPiece(room, [&](VyrRbkSubFaceData& piece, const Context& context) {
-            if (hasBit(finishTypes, piece.mSurfaceType) && !isIgnored(context))
+            if (hasBit(finishTypes, piece.mSurfaceType) && !isLeftOut(context))
                 tagFinishes(piece, context, afterEdits ? &standing : nullptr);
         });
         makeStep();

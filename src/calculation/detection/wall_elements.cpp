@@ -19,18 +19,12 @@ bool touchesShell(const Tessor::Body& shell, const Tessor::Body& wall)
     return bodies::meet(lowered, wall);
 }
 
-/// The walls of the storeys below and above may run through the slabs, right up to the room.
-bool isLevelWith(const Box3& region, const Tessor::Body& wall)
-{
-    const Box3 box = wall.interval();
-    return box.max.z > region.min.z + Tessor::gEpsAbs && box.min.z < region.max.z - Tessor::gEpsAbs;
-}
-
+/// The walls of the storeys below and above may run through the slabs, right up to the room; they are not its own.
 void acceptTouchingWalls(CsDbCacheDataRoom& room, const Candidates& walls, const Box3& region)
 {
     for (auto& wall : walls.near(room, region))
         if (!room.mWallCaches.contains(wall.mId) && !room.mMergedElementIds.contains(wall.mId) &&
-            VyrDbObjectRef(wall.mId).boundsSpaces() && isLevelWith(region, wall.bodyWorking()) &&
+            VyrDbObjectRef(wall.mId).boundsSpaces() && bodies::areLevel(wall.bodyWorking().interval(), region) &&
             touchesShell(room.bodyClosedShellOriginal(), wall.bodyWorking()))
             accept(room.mWallCaches, std::move(wall));
 }

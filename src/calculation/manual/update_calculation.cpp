@@ -5,6 +5,7 @@
 #include "calculation/manual/realignment.hpp"
 #include "calculation/surfaces/furnishing_objects.hpp"
 #include "calculation/surfaces/room_perimeter.hpp"
+#include "model/results/containers.hpp"
 #include "model/styles/calculation_style.hpp"
 
 #include <algorithm>
@@ -16,11 +17,6 @@ constexpr ProgressWindow kWindow{900, 950};
 
 using Room = VyrRbkRoomQuantityData;
 using Surface = VyrRbkSurfaceData;
-
-bool isComputed(const Surface& surface)
-{
-    return surface.mCalculationType == eCalculationType::computed;
-}
 
 bool hasPickedFace(const Surface& surface)
 {

@@ -51,9 +51,7 @@ void measureAlongOutline(VyrRbkRoomQuantityData& room, const CsDbCacheDataEntity
 /// A wall of several storeys has rooms with the same outline above one another.
 bool isLevelWith(CsDbCacheDataRoom& room, const Box3& worldBox)
 {
-    const Box3 shell = room.bodyClosedShellWorking().interval();
-    const Box3 box = worldBox.transformed(room.ecsMatInv());
-    return box.min.z < shell.max.z - Tessor::gEpsAbs && box.max.z > shell.min.z + Tessor::gEpsAbs;
+    return bodies::areLevel(worldBox.transformed(room.ecsMatInv()), room.bodyClosedShellWorking().interval());
 }
 
 Box3 extentsOf(const VyrGeoFaces& faces, const KxGeMatrix3d& toFrame)
@@ -76,8 +74,9 @@ Tessor::Body partBehind(const VyrGeoFaces& deduction, CsDbCacheDataEntity& openi
         return part;
 
     const KxGeMatrix3d elevation = KxGeMatrix3d::withNormal(kOrigin, intoWall);
-    const Box3 seen = extentsOf(deduction, elevation.inverse());
-    const Box3 whole = part.transformed(elevation.inverse()).interval();
+    const KxGeMatrix3d toElevation = elevation.inverse();
+    const Box3 seen = extentsOf(deduction, toElevation);
+    const Box3 whole = part.transformed(toElevation).interval();
     const auto cut = [&](double excess, const KxGePoint3d& corner, const KxGeVector3d& beyond) {
         if (excess > Tessor::gEpsAbs)
             CsDbGeoFace3dManager::instance().sectionBody(part, {elevation * corner, beyond});

@@ -25,6 +25,20 @@ inline const VyrRbkSubFaceData& unwrapped(const CloningPtr<VyrRbkSubFaceData>& m
     return *member;
 }
 
+/// Measured by the calculation, and neither picked nor typed by the user.
+template <class Part>
+[[nodiscard]] bool isComputed(const Part& part)
+{
+    return part.mCalculationType == eCalculationType::computed;
+}
+
+/// A container is ignored by way of its total.
+template <class Container>
+[[nodiscard]] bool isIgnored(const Container& container)
+{
+    return container.mTotal && container.mTotal->mIgnore;
+}
+
 template <class Container>
 [[nodiscard]] SubFaceList allSubFacesOf(Container& container)
 {

@@ -10,11 +10,6 @@ namespace {
 
 using Members = CsArray<CloningPtr<VyrRbkSubFaceData>>;
 
-bool isComputed(const VyrRbkSubFaceData& piece)
-{
-    return piece.mCalculationType == eCalculationType::computed;
-}
-
 bool areTouching(const VyrRbkSubFaceData& a, const VyrRbkSubFaceData& b)
 {
     return CsDbGeoFace3dManager::instance().areProfilesTouching(a.mTouchingFaces, b.mTouchingFaces);

@@ -12,12 +12,6 @@ using Face = VyrRbkFaceData;
 using Group = VyrRbkSubFaceGroupData;
 using Surface = VyrRbkSurfaceData;
 
-template <class Part>
-bool isComputed(const Part& part)
-{
-    return part.mCalculationType == eCalculationType::computed;
-}
-
 /// A new surface and a stored one of the same object.
 struct Pairing {
     Surface* surface;

@@ -4,6 +4,7 @@
 #include "framework/room_book_utils.hpp"
 #include "framework/texts.hpp"
 #include "model/results/ceiling_sub_face.hpp"
+#include "model/results/containers.hpp"
 #include "model/results/floor_sub_face.hpp"
 #include "model/results/furnishing_sub_face.hpp"
 #include "model/results/perimeter_sub_face.hpp"
@@ -26,16 +27,11 @@ using Totals = VyrRbkAllRoomQntData::TotalsMap;
 constexpr TextId kWindows{6023};
 constexpr TextId kWindowAssemblies{6026};
 
-bool isIgnored(const SubFacePtr& total)
-{
-    return total && total->mIgnore;
-}
-
 /// Null for a sub-face that is missing, ignored or of another kind.
 template <class Piece>
 const Piece* counted(const SubFacePtr& subFace)
 {
-    return isIgnored(subFace) ? nullptr : dynamic_cast<const Piece*>(subFace.get());
+    return subFace && subFace->mIgnore ? nullptr : dynamic_cast<const Piece*>(subFace.get());
 }
 
 /// The members of a group that count; without members, its total stands for them.
@@ -49,7 +45,7 @@ CsArray<const Piece*> countedPieces(const VyrRbkSubFaceGroupData& group)
     };
     if (group.mMembers.empty())
         consider(group.mTotal);
-    else if (!isIgnored(group.mTotal))
+    else if (!isIgnored(group))
         std::ranges::for_each(group.mMembers, consider);
     return pieces;
 }
@@ -59,7 +55,7 @@ CsArray<const VyrRbkFaceData*> countedFaces(const Surfaces& surfaces)
     CsArray<const VyrRbkFaceData*> faces;
     for (const VyrRbkSurfaceData& surface : surfaces) {
         for (const VyrRbkFaceData& face : surface.mFaces) {
-            if (!isIgnored(surface.mTotal) && !isIgnored(face.mTotal))
+            if (!isIgnored(surface) && !isIgnored(face))
                 faces.push_back(&face);
         }
     }
