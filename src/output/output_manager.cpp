@@ -20,16 +20,45 @@ constexpr TextId kCsvFilter{2531};
 constexpr TextId kOverwriteQuestion{2532};
 constexpr TextId kCsvCaption{2533};
 constexpr TextId kNoApplication{2534};
-constexpr TextId kNoApplicationCaption{2535};
+constexpr TextId kSpreadsheetCaption{2535};
 constexpr TextId kNoTemplate{2536};
 constexpr TextId kNoTemplateCaption{2537};
 constexpr TextId kCannotWrite{2538};
+constexpr TextId kSheetNotNamed{2539};
+constexpr TextId kSheetNotRemoved{2540};
 
 /// With nobody to show it to, a box counts as closed without an answer.
 Answer showMessage(const CString& message, TextId caption, Box box)
 {
     CsDbDwgManager* userInterface = VyrCsDbApp::getDwgManager();
     return userInterface ? userInterface->messageBox(message, text(caption), box) : Answer::cancel;
+}
+
+/// Left as it stands, such a worksheet would pass for one of this report, or a namesake of another run's for this
+/// report's own. So the report stops at it, and says which.
+ErrorStatus failedSheet(TextId pattern, const CString& name)
+{
+    showMessage(formatPattern(text(pattern), name), kSpreadsheetCaption, Box::error);
+    return ErrorStatus::notCreated;
+}
+
+/// The placeholder's worksheet becomes the current one under the sheet's name. A template that holds a worksheet of
+/// that name already gives no answer as to whose figures it holds, so it is neither filled nor deleted on a guess.
+ErrorStatus takeWorksheet(const ReportSheet& sheet, const CString& name)
+{
+    if (CsCSVManager::instance().isCSVOutput())
+        return ErrorStatus::ok;
+    const bool named = CsExcelManager::selectWorksheet(kPlaceholderMark + CString(sheet.nameKey), true) &&
+                       CsExcelManager::renameCurrentWorksheet(name);
+    return named ? ErrorStatus::ok : failedSheet(kSheetNotNamed, name);
+}
+
+/// The worksheet that was taken goes, whatever else bears its name.
+ErrorStatus dropWorksheet(const CString& name)
+{
+    if (CsCSVManager::instance().isCSVOutput() || CsExcelManager::deleteCurrentWorksheet(false))
+        return ErrorStatus::ok;
+    return failedSheet(kSheetNotRemoved, name);
 }
 
 CString aboutCurrentFile(TextId pattern)
@@ -100,7 +129,7 @@ bool VyrOutRoomOutputManager::openTemplate(const CString& path, bool addBlankWor
 {
     const ErrorStatus status = CsExcelManager::startExcel(path, addBlankWorkbook);
     if (status == ErrorStatus::nothingToDo)
-        showMessage(text(kNoApplication), kNoApplicationCaption, Box::error);
+        showMessage(text(kNoApplication), kSpreadsheetCaption, Box::error);
     else if (failed(status))
         showMessage(text(kNoTemplate), kNoTemplateCaption, Box::error);
     return succeeded(status);
@@ -127,12 +156,10 @@ ErrorStatus VyrOutRoomOutputManager::writeSheet(const ReportSheet& sheet, const 
                                                 const VyrRbkCalculationStyleData& style)
 {
     const CString name = VyrOutTemplatePlaceholderMap::getLocalizedString(sheet.nameKey);
-    CsExcelManager::selectWorksheet(kPlaceholderMark + CString(sheet.nameKey), true);
-    CsExcelManager::renameCurrentWorksheet(name);
-    if (sheet.kind != eSurfaceType::none && !hasBit(style.mSurfaceTypes, sheet.kind)) {
-        CsExcelManager::deleteWorksheet(name, false);
-        return ErrorStatus::ok;
-    }
+    if (const ErrorStatus status = takeWorksheet(sheet, name); failed(status))
+        return status;
+    if (sheet.kind != eSurfaceType::none && !hasBit(style.mSurfaceTypes, sheet.kind))
+        return dropWorksheet(name);
 
     CsCSVManager& csv = CsCSVManager::instance();
     csv.clearFiler();
@@ -143,8 +170,8 @@ ErrorStatus VyrOutRoomOutputManager::writeSheet(const ReportSheet& sheet, const 
     if (succeeded(writeRows(sheet, tree, style))) {
         replaceTextsInCurrentWorksheet();
         CsExcelManager::setCurrentCell("A", 1);
-    } else {
-        CsExcelManager::deleteWorksheet(name, false);
+    } else if (const ErrorStatus status = dropWorksheet(name); failed(status)) {
+        return status;
     }
 
     if (!csv.isCSVOutput() || csv.isEmpty())

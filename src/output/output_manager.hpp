@@ -41,7 +41,8 @@ public:
     /// written or the user gives up, which is no error; a workbook is left open and unsaved.
     virtual ErrorStatus startOutput(const CString& templatePath, const Tree& tree,
                                     const VyrRbkCalculationStyleData& style);
-    /// Writes the sheets to where `startOutput` has pointed the writers.
+    /// Writes the sheets to where `startOutput` has pointed the writers. It stops, and tells the user, at a worksheet
+    /// that cannot be named or removed.
     virtual ErrorStatus doRoomQntOutput(const CString& templatePath, const Tree& tree,
                                         const VyrRbkCalculationStyleData& style);
 

@@ -1,6 +1,8 @@
 #include "app/program.hpp"
 
 #include "app/calculation.hpp"
+#include "host/runtime/application.hpp"
+#include "system/registry.hpp"
 #include "system/text.hpp"
 #include "tests/platform/scratch_folder.hpp"
 #include "tests/support/module_test.hpp"
@@ -181,6 +183,23 @@ TEST_F(Program, WarnsEvenWhenQuiet)
     draw(Plan().shell());
     EXPECT_EQ(run({}), app::kSuccess);
     EXPECT_EQ(errors, "house.json: warning: there is no room to measure\n");
+}
+
+TEST_F(Program, FailsWhenATemplateHoldsASheetOfTheReportsNameBesideItsPlaceholder)
+{
+    const KxHostApplication& application = hostApplication();
+    const auto profile = application.systemVariable("CPROFILE").value_or(resbuf()).as<CString>();
+    Registry::currentUser().writeText(application.productKey() + R"(\Profiles\)" + profile + R"(\General)",
+                                      "TemplatePath", folder / "templates");
+    folder.write("templates/Ruzerido Templates/International/Stale.xlt",
+                 R"(<Workbook><Worksheet Name="$Excel_Sheet_Wall_Surfaces"/><Worksheet Name="Walls"><Table><Row>
+                    <Cell><Data>an earlier report</Data></Cell></Row></Table></Worksheet></Workbook>)");
+    draw(Plan().room().set(R"({"roomBook": {"template": "Stale.xlt"}})"));
+
+    EXPECT_EQ(run({}), app::kFailure);
+    EXPECT_THAT(errors, testing::AllOf(testing::StartsWith("house.xlsx: "), HasSubstr("\"Walls\"")));
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+    EXPECT_FALSE(fileExists(folder / "house.xlsx"));
 }
 
 TEST_F(Program, ShowsItsProgressOnATerminalAndWipesIt)

@@ -9,6 +9,7 @@
 #include "model/results/room_tree.hpp"
 #include "model/results/side_sub_face.hpp"
 #include "model/styles/calculation_style_data.hpp"
+#include "output/placeholder_map.hpp"
 #include "system/library.hpp"
 #include "system/text.hpp"
 
@@ -302,6 +303,61 @@ TEST_F(Report, SheetsThatAreNotAskedForOrEmptyAreDeleted)
         style.mSurfaceTypes = static_cast<std::uint16_t>(kinds);
         ASSERT_EQ(exportWorkbook(), ErrorStatus::ok);
         EXPECT_EQ(join(test::namesOf(savedWorkbook()), " "), sheets);
+    }
+}
+
+/// A template whose worksheets each hold a placeholder of the head and a figure where the first row is written.
+CString formWith(const ScratchFolder& folder, const CStringArray& sheetNames)
+{
+    CString sheets;
+    for (const CString& name : sheetNames)
+        sheets += R"(<Worksheet Name=")" + name + R"("><Table><Row Index="2"><Cell><Data>$Excel_Header_Architect</Data>
+            </Cell></Row><Row Index="15"><Cell Index="4"><Data Type="Number">99.5</Data></Cell></Row></Table></Worksheet>)";
+    return folder.write("form.xlt", "<Workbook>" + sheets + "</Workbook>");
+}
+
+/// Names the wall sheet as a regional standard may: in a way that no worksheet can be named.
+struct UnfitSheetNames : VyrOutTemplatePlaceholderMap {
+    static constexpr const char* kWallSheet = "Walls [inner]";
+
+    static void install() { setInstance(std::make_unique<UnfitSheetNames>()); }
+    [[nodiscard]] CString getString(const CString& key) const override
+    {
+        return key == "Excel_Sheet_Wall_Surfaces" ? kWallSheet : VyrOutTemplatePlaceholderMap::getString(key);
+    }
+};
+
+TEST_F(Report, ASheetThatCannotTakeItsNameStopsTheReportAndSaysSo)
+{
+    struct Case {
+        std::uint16_t kinds;
+        bool unfitName;
+        CStringArray templateSheets;
+        const char* complaint;
+    };
+    addFullRoom();
+    const CString wallSheet = "$Excel_Sheet_Wall_Surfaces";
+    for (const auto& [kinds, unfitName, templateSheets, complaint] : {
+             Case{kAllKinds, false, {wallSheet, "Walls"}, "\"Walls\""},
+             {0, false, {wallSheet, "Walls"}, "\"Walls\""},
+             {kAllKinds, true, {wallSheet}, UnfitSheetNames::kWallSheet},
+             {0, true, {wallSheet}, UnfitSheetNames::kWallSheet},
+             {0, false, {wallSheet}, "\"Walls\" is not part"},
+         }) {
+        const CString label = join(templateSheets, "+") + (unfitName ? " unfit" : "") + " " + std::to_string(kinds);
+        if (unfitName)
+            UnfitSheetNames::install();
+        style.mSurfaceTypes = kinds;
+        boxes.clear();
+        EXPECT_EQ(exportWorkbook(formWith(folder, templateSheets)), ErrorStatus::notCreated) << label;
+        VyrOutTemplatePlaceholderMap::replaceStandard();
+        EXPECT_THAT(boxes, ElementsAre(Pair(Box::error, HasSubstr(complaint)))) << label;
+
+        // Nothing of this report stands under a name that is not its own, and nothing of the template is lost.
+        for (const test::SavedSheet& sheet : savedWorkbook()) {
+            EXPECT_EQ(sheet["D15"].text, "99.5") << label << " " << sheet.name;
+            EXPECT_TRUE(templateSheets.contains(sheet.name) || sheet.name == "Walls") << label << " " << sheet.name;
+        }
     }
 }
 
