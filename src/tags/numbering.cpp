@@ -2,12 +2,38 @@
 
 #include "calculation/current_calculation.hpp"
 #include "family/annotation/mv_block_reference.hpp"
+#include "model/styles/calculation_style.hpp"
 #include "model/styles/variables.hpp"
+#include "tags/pieces.hpp"
 #include "tags/placement.hpp"
 #include "tags/unlocked_layers.hpp"
 
 #include <limits>
 #include <stdexcept>
+
+namespace {
+
+/// The highest id that the rooms of the working style hold, as they stand and as they are stored.
+QuantityId highestHeldId()
+{
+    QuantityId highest = 0;
+    const auto enter = [&](const VyrRbkCalculationStyleData& style) {
+        for (const VyrRbkRoomQuantityData& room : style.mRoomQuantityData) {
+            highest = std::max(highest, room.mRoomQuantityId);
+            forEachPiece(room, [&](const VyrRbkSubFaceData& piece, const auto&) {
+                for (const QuantityId id : piece.mQuantityIds)
+                    highest = std::max(highest, id);
+            });
+        }
+    };
+    enter(workingStyle());
+    const KxDbObjectId styleId = VyrDbRbkCalculationManager::instance().getWorkingCalculationStyle();
+    if (const auto stored = openForRead<VyrDbRbkCalculationStyle>(styleId))
+        enter(stored->getStyleData());
+    return highest;
+}
+
+} // namespace
 
 void VyrDbRbkIDtagManager::getQuantityID(VyrRbkSubFaceData* subFace)
 {
@@ -132,7 +158,9 @@ QuantityId VyrDbRbkIDtagManager::nextQuantityId()
     return ++mLastQuantityId;
 }
 
-/// A session that was never finished has left tags and leaders whose ids the drawing's variables do not know of.
+/// A session that was never finished has left tags and leaders whose ids the drawing's variables do not know of, and
+/// variables that were lost or are older than the results know nothing of the ids that the results hold. Without
+/// quantity tags the results are all that tells of those ids.
 void VyrDbRbkIDtagManager::loadLastQuantityId()
 {
     if (const auto variables = VyrDbVarsRoombook::get(OpenMode::read, false))
@@ -141,6 +169,7 @@ void VyrDbRbkIDtagManager::loadLastQuantityId()
         mLastQuantityId = std::max(mLastQuantityId, mQuantityIdTags.rbegin()->first);
     if (!mQuantityIdLeaders.empty())
         mLastQuantityId = std::max(mLastQuantityId, mQuantityIdLeaders.rbegin()->first);
+    mLastQuantityId = std::max(mLastQuantityId, highestHeldId());
 }
 
 void VyrDbRbkIDtagManager::storeLastQuantityId() const

@@ -1,9 +1,9 @@
 #include "tags/tag_pass.hpp"
 
 #include "calculation/current_calculation.hpp"
-#include "model/results/containers.hpp"
 #include "model/styles/calculation_style.hpp"
 #include "tags/markers.hpp"
+#include "tags/pieces.hpp"
 #include "tags/placement.hpp"
 #include "tags/tag_manager.hpp"
 
@@ -22,30 +22,6 @@ constexpr int kNumberingEnd = 970;
 Rooms& workingRooms()
 {
     return VyrDbRbkCalculationManager::instance().getWorkingCalculationStyleData().mRoomQuantityData;
-}
-
-/// Visits the sub-faces of a room that have ids of their own, each with its place in the results: the visible members
-/// of groups, deductions, perimeters and the totals of furniture.
-template <class Room, class Visit>
-void forEachPiece(Room& room, Visit visit)
-{
-    for (const eSurfaceType type : kSurfaceTypes)
-        for (auto& surface : *room.getSurfaces(type)) {
-            const auto visitAt = [&](auto& piece, const VyrRbkFaceData* face, const VyrRbkSubFaceGroupData* group) {
-                visit(piece, Context{&room, &surface, face, group, &piece});
-            };
-            for (auto& face : surface.mFaces)
-                for (auto& group : face.mGroups) {
-                    for (auto& member : group.mMembers)
-                        if (member && member->mCalculationType != eCalculationType::hidden)
-                            visitAt(*member, &face, &group);
-                    if (group.mMembers.empty() && group.mTotal)
-                        visitAt(*group.mTotal, &face, &group);
-                }
-            const bool isWhole = type == eSurfaceType::circumference || type == eSurfaceType::furnishing;
-            if (isWhole && surface.mFaces.empty() && surface.mTotal)
-                visitAt(*surface.mTotal, nullptr, nullptr);
-        }
 }
 
 /// A numerical entry has no place of its own. For as long as this lives, it has the faces of its face's main piece.

@@ -1,7 +1,10 @@
 #include "calculation/calculation_manager.hpp"
 #include "calculation/surfaces/side_surfaces.hpp"
 #include "framework/drawing_utils.hpp"
+#include "model/styles/calculation_style.hpp"
+#include "model/styles/dictionaries.hpp"
 #include "model/styles/variables.hpp"
+#include "system/text.hpp"
 #include "tests/src/tags/tag_survey.hpp"
 
 namespace {
@@ -299,6 +302,65 @@ TEST_F(Numbering, ACounterThatHasFallenBehindGivesNoIdTwice)
     VyrDbVarsRoombook::get(OpenMode::write, false)->resetLastQuantityId();
     reopen(twoRooms().space("103", {{20, 0}, {23, 0}, {23, 3}, {20, 3}}));
     expectOneTagForEachId(app::calculate().style);
+}
+
+TEST_P(PlacedNumbering, WithoutTagsACounterThatHasFallenBehindGivesNoIdTwice)
+{
+    // Room 101 and its chairs were numbered before room 102 was drawn. Without tags, nothing but the results knows
+    // of their ids once the drawing has lost its count, wholly or in part.
+    const Plan both = twoRooms();
+    const auto stored = [&] {
+        return openForRead<VyrDbRbkCalculationStyle>(
+                   VyrDictRbkCalculationStyle(database()).getRecordId(kVyrStandardStyleName))
+            ->getStyleData();
+    };
+    const auto expectEachIdHeldOnce = [&] {
+        std::map<QuantityId, CStringArray> holders;
+        for (const auto& [piece, ids] : idsOf(stored()))
+            for (const QuantityId id : ids)
+                holders[id].push_back(piece);
+        for (const auto& [id, pieces] : holders)
+            EXPECT_EQ(pieces.size(), 1U) << id << " is held by " << join(pieces, ", ");
+        EXPECT_GE(lastQuantityId(), holders.rbegin()->first);
+    };
+    for (const char* fallenBelow : {"101 room", "101 west", "101 chair 2"})
+        for (const bool oldIsCalculated : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "below " << fallenBelow << (oldIsCalculated ? ", both" : ", new"));
+            open(Plan(both).remove("room 102"), GetParam());
+            const QuantityId kept = [&] {
+                app::Calculation first;
+                first.style().mQuantityIds = false;
+                first.run();
+                return idsOf(first.finish().style).at(fallenBelow).front() - 1;
+            }();
+            const auto fallBehind = [&] { VyrDbVarsRoombook::get(OpenMode::write, false)->setLastQuantityId(kept); };
+
+            fallBehind();
+            reopen(both, GetParam());
+            {
+                app::Calculation calculation;
+                calculation.style().mQuantityIds = false;
+                calculation.style().mSelection.mSpaceIds = {id("room 101"), id("room 102")};
+                calculation.style().mSelection.mSelectedIds = {id("room 102")};
+                if (oldIsCalculated)
+                    calculation.style().mSelection.mSelectedIds.push_back(id("room 101"));
+                calculation.run();
+                calculation.finish();
+            }
+            expectEachIdHeldOnce();
+
+            fallBehind();
+            reopen();
+            {
+                app::Calculation onStoredResults;
+                auto& rooms = onStoredResults.style().mRoomQuantityData;
+                auto& old = *rooms.findIf([](const auto& room) { return room.mRoomNumber == "101"; });
+                VyrRbkFaceData& face = wallOf(old, "west").mFaces.front();
+                onStoredResults.edit([&] { RbkAlgorithmComputeSideSurfaces::addNumericalFace(face); });
+                onStoredResults.finish();
+            }
+            expectEachIdHeldOnce();
+        }
 }
 
 TEST_F(Numbering, DeletedTagsComeBackUnderTheirIds)
