@@ -83,6 +83,35 @@ TEST_P(PlacedFinishTags, CarryTheFiguresOfTheReport)
     }
 }
 
+TEST_P(PlacedFinishTags, EveryFloorMaterialHasItsRowOfThresholdsIfOnlyOfAreaNought)
+{
+    // Room 101 lies on concrete and on boards, and the door to room 102 opens onto the boards. Room 102 has no
+    // threshold of its own.
+    open(twoRooms()
+             .change("floor", R"({"outline": [[-0.3, -0.3], [2, -0.3], [2, 4.3], [-0.3, 4.3]]})")
+             .add(R"({"id": "boards", "type": "slab", "style": "Roof", "top": 0,
+                      "outline": [[2, -0.3], [9.3, -0.3], [9.3, 4.3], [2, 4.3]]})"),
+         GetParam());
+    calculateWithFinishTags();
+    const TagSurvey survey;
+    for (const char* room : {"101", "102"}) {
+        SCOPED_TRACE(room);
+        CStringArray floors, thresholds;
+        for (const SeenTag& total : survey.totals) {
+            if (total.label.starts_with(fmt::format("T-F-{}.", room)))
+                floors.push_back(total.words("Material"));
+            if (total.label.starts_with(fmt::format("T-TH-{}.", room)))
+                thresholds.push_back(total.words("Material"));
+        }
+        EXPECT_EQ(thresholds, floors);
+    }
+    EXPECT_EQ(survey.labelled("T-F-101.2").words("Material"), "Timber");
+    EXPECT_EQ(survey.labelled("T-TH-101.1").real("Area"), 0);
+    EXPECT_GT(survey.labelled("T-TH-101.2").real("Area"), 0);
+    EXPECT_EQ(survey.labelled("T-TH-102.1").real("Area"), 0);
+    EXPECT_EQ(survey.labelled("T-TH-102.1").words("Element kind"), "Door thresholds");
+}
+
 TEST_P(PlacedFinishTags, TheTableOfTotalsStandsClearOfTheBuilding)
 {
     const Placement& placement = GetParam();
