@@ -249,7 +249,7 @@ CsDbModifiers CsDbGeoFace3dManager::getEntityModifiersClean(const VyrDbObjectId&
     pieces.mMerging.clear();
     const Body clean = pieces.isEmpty() ? Body() : getEntityBodyRealClean(id);
     if (clean.isEmpty())
-        return {};
+        return pieces;
 
     for (auto& addition : pieces.mAdditive) {
         apply(addition.mBody, BoolOperType::subtract, clean);

@@ -64,7 +64,8 @@ public:
     /// The kinds of modifier whose flag differs from the argument: with true those that are part of the clean body,
     /// with false those that are not.
     CsDbModifiers getEntityModifiers(const VyrDbObjectId& id, bool asSubAreas);
-    /// What the modifiers that are sub areas add to the clean body and take from it, in pieces that do not overlap.
+    /// What the modifiers that are sub areas add to the clean body and take from it, in pieces that do not overlap;
+    /// as they are when the element has no clean body to cut them against.
     CsDbModifiers getEntityModifiersClean(const VyrDbObjectId& id);
 
     /// What the faces that look against the direction sweep, up to that distance from the body's hindmost point.

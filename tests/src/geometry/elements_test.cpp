@@ -50,10 +50,10 @@ struct ElementBodies : testing::TestWithParam<Placement> {
         return CsDbUtils::getEcsMat(drawing[element], true) * body.interval().centre();
     }
 
-    void modifySouthWall(Kind kind, const Box3& metres) const
+    void modifyWall(Kind kind, const Box3& metres, std::string_view wall = "south") const
     {
         const Body body = Body::box(metres).transformed(KxGeMatrix3d::scaling(GetParam().perMetre));
-        drawing.open<VyrDbWall>("south", OpenMode::write)->addBodyModifier({kind, body});
+        drawing.open<VyrDbWall>(wall, OpenMode::write)->addBodyModifier({kind, body});
     }
 
     TestDrawing drawing{flat(), GetParam()};
@@ -88,10 +88,10 @@ TEST_P(ElementBodies, OfADoorAreClosedHoweverItIsShown)
 
 TEST_P(ElementBodies, IncludeModifiersUnlessThoseAreSubAreas)
 {
-    modifySouthWall(Kind::additive, {{2, 0, 0}, {2.2, 0.25, 1}});    // 0.02 stands proud
-    modifySouthWall(Kind::additive, {{2.1, 0, 0}, {2.3, 0.25, 1}});  // and 0.01 more
-    modifySouthWall(Kind::subtractive, {{4, 0.05, 0}, {4.5, 1, 1}}); // takes 0.05
-    modifySouthWall(Kind::additive, {{2, 1, 0}, {3, 2, 1}});         // stands apart
+    modifyWall(Kind::additive, {{2, 0, 0}, {2.2, 0.25, 1}});    // 0.02 stands proud
+    modifyWall(Kind::additive, {{2.1, 0, 0}, {2.3, 0.25, 1}});  // and 0.01 more
+    modifyWall(Kind::subtractive, {{4, 0.05, 0}, {4.5, 1, 1}}); // takes 0.05
+    modifyWall(Kind::additive, {{2, 1, 0}, {3, 2, 1}});         // stands apart
     const VyrDbObjectId wall = drawing["south"];
 
     EXPECT_NEAR(cubicMetres(faces.getEntityBodyRealClean(wall)), kWallVolume + 0.03 - 0.05 + 1, 1e-9);
@@ -105,6 +105,14 @@ TEST_P(ElementBodies, IncludeModifiersUnlessThoseAreSubAreas)
     EXPECT_NEAR(cubicMetres(pieces.mAdditive.at(0).mBody), 0.02, 1e-9);
     EXPECT_NEAR(cubicMetres(pieces.mAdditive.at(1).mBody), 0.01, 1e-9);
     EXPECT_NEAR(cubicMetres(pieces.mSubtractive.at(0).mBody), 0.05, 1e-9);
+
+    // Without a body to cut them against, the modifiers come as they are.
+    drawing.open<VyrDbWall>("north", OpenMode::write)->setHeight(0);
+    modifyWall(Kind::subtractive, {{1, -1, 0}, {2, 1, 1}}, "north");
+    ASSERT_TRUE(faces.getEntityBodyRealClean(drawing["north"]).isEmpty());
+    const CsDbModifiers raw = faces.getEntityModifiersClean(drawing["north"]);
+    ASSERT_EQ(raw.mSubtractive.size(), 1U);
+    EXPECT_NEAR(cubicMetres(raw.mSubtractive[0].mBody), 2, 1e-9);
 }
 
 TEST_P(ElementBodies, OfACurtainWallIncludeThePostsThatStandInIt)
