@@ -89,7 +89,7 @@ CsArray<VyrDbObjectId> CsDbCacheManager::getObjectsOfType(const Classes& classes
 {
     CsArray<VyrDbObjectId> ids;
     std::map<const KxDbDatabase*, CsArray<Path>> insertions;
-    for (const KxDbObjectId hostId : getHostObjectsOfType(classes, scope)) {
+    for (const KxDbObjectId hostId : hostObjectsOfType(classes, scope)) {
         const KxDbDatabase* drawing = hostId.database();
         if (!scope.xrefs || !drawing || !drawing->xrefBlockId()) {
             ids.push_back(hostId);
@@ -104,29 +104,39 @@ CsArray<VyrDbObjectId> CsDbCacheManager::getObjectsOfType(const Classes& classes
     return ids;
 }
 
-KxDbObjectIdArray CsDbCacheManager::getHostObjectsOfType(const KxRxClass* objectClass, CsDbScope scope)
+void CsDbCacheManager::getObjectsOfType(const Classes& classes, CsDbScope scope, KxDbObjectIdArray& ids)
 {
-    if (!isEntityClass(objectClass))
-        return {};
-    return mActive ? getObjectsFromCache(objectClass, scope) : getObjectsFromDb({objectClass}, scope);
+    ids = hostObjectsOfType(classes, scope);
 }
 
-KxDbObjectIdArray CsDbCacheManager::getHostObjectsOfType(const Classes& classes, CsDbScope scope)
+void CsDbCacheManager::getObjectsOfType(const KxRxClass* objectClass, CsDbScope scope, KxDbObjectIdArray& ids)
+{
+    ids = hostObjectsOfType(objectClass, scope);
+}
+
+void CsDbCacheManager::getObjectsOfType(const Classes& classes, CsDbScope scope,
+                                        const CsArray<KxDbObjectIdArray*>& idsByClass)
+{
+    for (std::size_t index = 0; index < classes.size() && index < idsByClass.size(); ++index)
+        if (idsByClass[index])
+            getObjectsOfType(classes[index], scope, *idsByClass[index]);
+}
+
+KxDbObjectIdArray CsDbCacheManager::hostObjectsOfType(const Classes& classes, CsDbScope scope)
 {
     if (!mActive)
         return getObjectsFromDb(classes, scope);
     KxDbObjectIdArray ids;
-    for (KxDbObjectIdArray& ofClass : getHostObjectsByType(classes, scope))
-        ids.appendAll(std::move(ofClass));
+    for (const KxRxClass* objectClass : classes)
+        ids.appendAll(hostObjectsOfType(objectClass, scope));
     return ids;
 }
 
-CsArray<KxDbObjectIdArray> CsDbCacheManager::getHostObjectsByType(const Classes& classes, CsDbScope scope)
+KxDbObjectIdArray CsDbCacheManager::hostObjectsOfType(const KxRxClass* objectClass, CsDbScope scope)
 {
-    CsArray<KxDbObjectIdArray> lists;
-    for (const KxRxClass* objectClass : classes)
-        lists.push_back(getHostObjectsOfType(objectClass, scope));
-    return lists;
+    if (!isEntityClass(objectClass))
+        return {};
+    return mActive ? getObjectsFromCache(objectClass, scope) : getObjectsFromDb({objectClass}, scope);
 }
 
 KxDbObjectIdArray CsDbCacheManager::getObjectsFromCache(const KxRxClass* objectClass, CsDbScope scope)

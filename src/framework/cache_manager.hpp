@@ -37,10 +37,11 @@ public:
     /// An object of a referenced drawing comes once for each insertion, with its path.
     CsArray<VyrDbObjectId> getObjectsOfType(const Classes& classes, CsDbScope scope);
     CsArray<VyrDbObjectId> getObjectsOfType(const KxRxClass* objectClass, CsDbScope scope);
-    /// The same as host ids, which know nothing of insertions.
-    KxDbObjectIdArray getHostObjectsOfType(const Classes& classes, CsDbScope scope);
-    KxDbObjectIdArray getHostObjectsOfType(const KxRxClass* objectClass, CsDbScope scope);
-    CsArray<KxDbObjectIdArray> getHostObjectsByType(const Classes& classes, CsDbScope scope);
+    /// The same as host ids, which know nothing of insertions, in place of what the array held.
+    void getObjectsOfType(const Classes& classes, CsDbScope scope, KxDbObjectIdArray& ids);
+    void getObjectsOfType(const KxRxClass* objectClass, CsDbScope scope, KxDbObjectIdArray& ids);
+    /// Each class's into the caller's array at the same index; a class without one is passed over.
+    void getObjectsOfType(const Classes& classes, CsDbScope scope, const CsArray<KxDbObjectIdArray*>& idsByClass);
 
     /// Enters a new entity into the remembered answers.
     void addObjectIdToCache(KxDbObjectId id);
@@ -62,6 +63,8 @@ private:
     /// they have been read.
     using CsDbObjIdListData = std::array<std::optional<KxDbObjectIdArray>, 4>;
 
+    KxDbObjectIdArray hostObjectsOfType(const Classes& classes, CsDbScope scope);
+    KxDbObjectIdArray hostObjectsOfType(const KxRxClass* objectClass, CsDbScope scope);
     KxDbObjectIdArray getObjectsFromCache(const KxRxClass* objectClass, CsDbScope scope);
     KxGeMatrix3d transformOf(const Path& path);
     void deleteTmpBTRec();

@@ -39,7 +39,9 @@ CsArray<MarkedEntity> findMarked(const KxRxClass* entityClass, const char* key,
                                  const std::function<bool(const FinishMarker&)>& wanted = {})
 {
     CsArray<MarkedEntity> entities;
-    for (const KxDbObjectId id : CsDbCacheManager::instance().getHostObjectsOfType(entityClass, kModelSpaceScope))
+    KxDbObjectIdArray ids;
+    CsDbCacheManager::instance().getObjectsOfType(entityClass, kModelSpaceScope, ids);
+    for (const KxDbObjectId id : ids)
         if (const auto marker = readMarker(id, key); marker && (!wanted || wanted(*marker)))
             entities.push_back({marker->quantityId, id});
     return entities;

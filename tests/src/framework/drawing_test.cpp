@@ -18,6 +18,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
 using Utils = VyrDbRbkUtils;
 
 /// A wall of its own, and twice a house that refers to a flat.
@@ -42,6 +43,13 @@ struct ObjectCache : testing::TestWithParam<bool> {
         EXPECT_THAT(drawing.database().openObjectIds(), IsEmpty());
     }
 
+    KxDbObjectIdArray hostIdsOf(const KxRxClass* objectClass, CsDbScope scope)
+    {
+        KxDbObjectIdArray ids;
+        cache.getObjectsOfType(objectClass, scope, ids);
+        return ids;
+    }
+
     TestDrawing drawing{street()};
     CsDbCacheManager& cache = CsDbCacheManager::instance();
 };
@@ -53,7 +61,7 @@ TEST_P(ObjectCache, ListsAnObjectOfAReferencedDrawingOncePerInsertion)
     EXPECT_THAT(cache.getObjectsOfType(VyrDbWall::desc(), kModelSpaceScope), ElementsAre(drawing["fence"]));
     EXPECT_THAT(cache.getObjectsOfType(VyrDbElement::desc(), kBuildingScope), IsEmpty()) << "the class is exact";
     EXPECT_EQ(cache.getObjectsOfType({VyrDbWall::desc(), VyrDbSpace::desc()}, kBuildingScope).size(), 1U + 8 + 2);
-    EXPECT_EQ(cache.getHostObjectsOfType(VyrDbWall::desc(), {.blocks = true, .xrefs = true}).size(), 4U);
+    EXPECT_EQ(hostIdsOf(VyrDbWall::desc(), {.blocks = true, .xrefs = true}).size(), 4U);
 
     const VyrDbObjectId left = drawing["left/flat/room 101"], right = drawing["right/flat/room 101"];
     EXPECT_THAT(cache.getObjectsOfType(VyrDbSpace::desc(), kBuildingScope), ElementsAre(left, right));
@@ -69,19 +77,35 @@ TEST_P(ObjectCache, ListsAnObjectOfAReferencedDrawingOncePerInsertion)
     EXPECT_THAT(cache.getObjectsOfType(VyrDbSpace::desc(), kBuildingScope), ElementsAre(right));
 }
 
+TEST_P(ObjectCache, FillsTheCallersArraysWithHostIds)
+{
+    const KxDbObjectId fence = drawing["fence"], room = drawing["left/flat/room 101"];
+    KxDbObjectIdArray walls{room}, spaces, all{fence};
+    cache.getObjectsOfType({VyrDbWall::desc(), VyrDbSpace::desc(), KxDbLine::desc()}, kBuildingScope,
+                           {&walls, &spaces});
+    EXPECT_EQ(walls.size(), 1U + 4) << "what the array held is gone";
+    EXPECT_THAT(spaces, ElementsAre(room)) << "once for both insertions";
+
+    cache.getObjectsOfType({VyrDbWall::desc(), VyrDbSpace::desc()}, kBuildingScope, all);
+    walls.appendAll(spaces);
+    EXPECT_THAT(all, UnorderedElementsAreArray(walls));
+
+    cache.getObjectsOfType(VyrDbWall::desc(), kModelSpaceScope, all);
+    EXPECT_THAT(all, ElementsAre(fence));
+}
+
 TEST_P(ObjectCache, FollowsAddedAndErasedEntities)
 {
     const auto addLine = [&] { return drawing.database().addToModelSpace(std::make_unique<KxDbLine>()).id(); };
     const KxDbObjectId first = addLine();
-    EXPECT_THAT(cache.getHostObjectsOfType(KxDbLine::desc(), kModelSpaceScope), ElementsAre(first));
+    EXPECT_THAT(hostIdsOf(KxDbLine::desc(), kModelSpaceScope), ElementsAre(first));
 
     const KxDbObjectId second = addLine();
     cache.addObjectIdToCache(first);
     cache.addObjectIdToCache(second);
     CsDbUtils::eraseObject(first);
-    EXPECT_THAT(cache.getHostObjectsOfType(KxDbLine::desc(), kModelSpaceScope), ElementsAre(second));
-    EXPECT_THAT(cache.getHostObjectsOfType(KxDbLine::desc(), {.modelSpace = true, .erased = true}),
-                ElementsAre(first, second));
+    EXPECT_THAT(hostIdsOf(KxDbLine::desc(), kModelSpaceScope), ElementsAre(second));
+    EXPECT_THAT(hostIdsOf(KxDbLine::desc(), {.modelSpace = true, .erased = true}), ElementsAre(first, second));
 }
 
 TEST_P(ObjectCache, CopiesAWallOnceWhileActiveAndRemovesTheCopy)
@@ -203,10 +227,11 @@ TEST(DrawingUtils, DrawOutlinesForDebugging)
     CsDbUtils::dbgDisplayBody(Tessor::Body::box({kOrigin, {1, 1, 1}}), 3);
 
     auto& cache = CsDbCacheManager::instance();
-    const KxDbObjectIdArray rings = cache.getHostObjectsOfType(KxDbPolyline::desc(), kModelSpaceScope);
+    KxDbObjectIdArray rings, faces;
+    cache.getObjectsOfType({KxDbPolyline::desc(), KxDb3dPolyline::desc()}, kModelSpaceScope, {&rings, &faces});
     ASSERT_EQ(rings.size(), 2U);
     EXPECT_EQ(openForRead<KxDbEntity>(rings[1])->color().index, 2);
-    EXPECT_EQ(cache.getHostObjectsOfType(KxDb3dPolyline::desc(), kModelSpaceScope).size(), 6U);
+    EXPECT_EQ(faces.size(), 6U);
 }
 
 TEST(DebugSwitches, StartOffAndAreKeptApart)
