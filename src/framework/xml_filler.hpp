@@ -67,6 +67,7 @@ public:
     /// Always to the user's copy.
     ErrorStatus saveSettings() { return saveXmlFile(mUserPath); }
 
+    [[nodiscard]] const CString& installedPath() const { return mInstalledPath; }
     [[nodiscard]] const CString& userPath() const { return mUserPath; }
 
     // The steps for `pushXPath`. The first three start at the root.

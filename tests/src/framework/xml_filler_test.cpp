@@ -38,9 +38,12 @@ TEST_F(XmlFiller, PrefersTheUsersCopyUnlessThatIsMalformed)
     EXPECT_EQ(settings.saveSettings(), ErrorStatus::fileError) << "no folder is created";
     EXPECT_EQ(topCeilingFactor(), 50);
 
+    const std::optional<CString> installed = readFile(settings.installedPath());
+    ASSERT_TRUE(installed);
     createFolders(folderOf(settings.userPath()));
     EXPECT_EQ(settings.saveSettings(), ErrorStatus::ok);
     EXPECT_EQ(topCeilingFactor(), 35);
+    EXPECT_EQ(readFile(settings.installedPath()), installed) << "the installed copy is never written";
 
     replaceFile(settings.userPath(), "<Configuration><Item");
     EXPECT_EQ(topCeilingFactor(), 50);
