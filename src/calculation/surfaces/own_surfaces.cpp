@@ -42,6 +42,14 @@ VyrRbkFaceData measureOwnFace(Piece main, const VyrRbkRoomQuantityData& room)
     assignMaterials(*main, room);
     VyrRbkFaceData face = faceAround(std::move(main));
     splitOffHoles(face);
+    // A hole is a part of the space's surface like the main piece, and the report lists it under the same name.
+    const VyrRbkSubFaceData& whole = *face.getMainSubFace();
+    for (std::size_t hole = 1; hole < face.mGroups.size(); ++hole) {
+        VyrRbkSubFaceData& piece = *face.mGroups[hole].mTotal;
+        piece.mName = whole.mName;
+        piece.mSurfaceTypeText = whole.mSurfaceTypeText;
+        piece.mStyleName = whole.mStyleName;
+    }
     return face;
 }
 

@@ -10,7 +10,7 @@
 /// The main piece for one of the space's surfaces, named after it and not yet measured.
 Piece pieceOnSurface(eSurfaceType type, const VyrRbkRoomQuantityData& room, const BoundedSurface& bounded,
                      VyrGeoFaces faces);
-/// Measures the main piece, gives it its materials and makes a face of it, with its holes as deductions.
+/// Measures the main piece, gives it its materials and makes a face of it, with its holes as deductions named as it is.
 VyrRbkFaceData measureOwnFace(Piece main, const VyrRbkRoomQuantityData& room);
 /// Deducts the openings that were drawn into the surface itself.
 void deductOwnOpenings(VyrRbkFaceData& face, const VyrRbkRoomQuantityData& room, const VyrSpaceSurface& surface);

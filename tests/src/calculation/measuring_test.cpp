@@ -39,6 +39,21 @@ protected:
         EXPECT_NEAR(figures(number).ceiling, ceiling, kTolerance) << number;
     }
 
+    /// The names of the holes in the surfaces of a kind that a space has of its own.
+    CStringArray holesIn(eSurfaceType type)
+    {
+        CStringArray names;
+        for (VyrRbkSurfaceData& surface : *room().getSurfaces(type)) {
+            const VyrRbkFaceData& face = surface.mFaces.at(0);
+            for (const VyrRbkSubFaceGroupData& group : face.mGroups)
+                if (const auto& hole = group.mTotal; hole && hole->mSubAreaType == eSubAreaFaceHole) {
+                    EXPECT_EQ(hole->mSurfaceTypeText, face.getMainSubFace()->mSurfaceTypeText) << hole->mName;
+                    names.push_back(hole->mName);
+                }
+        }
+        return names;
+    }
+
     std::string directionOf(std::string_view opening, std::string_view number)
     {
         SubFaceList pieces;
@@ -197,12 +212,42 @@ TEST_P(Measuring, AHoleInASideOfAFreeFormSpaceIsDeducted)
         Plan().add(R"({"id": "room", "type": "space", "number": "101", "name": "Cube", "bounded": false, "faces": [
         [[0,0,0], [3,0,0], [3,3,0], [0,3,0]], [[0,0,3], [3,0,3], [3,3,3], [0,3,3]], [[0,3,0], [3,3,0], [3,3,3], [0,3,3]],
         [[0,0,0], [0,3,0], [0,3,3], [0,0,3]], [[3,0,0], [3,3,0], [3,3,3], [3,0,3]],
-        [[0,0,0], [3,0,0], [2,0,1], [1,0,1]], [[3,0,0], [3,0,3], [2,0,2], [2,0,1]],
-        [[3,0,3], [0,0,3], [1,0,2], [2,0,2]], [[0,0,3], [0,0,0], [1,0,1], [1,0,2]],
+        {"name": "Tiles", "points": [[0,0,0], [3,0,0], [2,0,1], [1,0,1]]},
+        {"name": "Tiles", "points": [[3,0,0], [3,0,3], [2,0,2], [2,0,1]]},
+        {"name": "Tiles", "points": [[3,0,3], [0,0,3], [1,0,2], [2,0,2]]},
+        {"name": "Tiles", "points": [[0,0,3], [0,0,0], [1,0,1], [1,0,2]]},
         [[1,0,1], [2,0,1], [2,-1,1], [1,-1,1]], [[1,0,2], [2,0,2], [2,-1,2], [1,-1,2]],
         [[1,0,1], [1,0,2], [1,-1,2], [1,-1,1]], [[2,0,1], [2,0,2], [2,-1,2], [2,-1,1]],
         [[1,-1,1], [2,-1,1], [2,-1,2], [1,-1,2]]]})"));
     expectAreas(36 - 1 + 3, 10, 10);
+    EXPECT_THAT(holesIn(eSurfaceType::side), ElementsAre("Tiles"));
+}
+
+TEST_P(Measuring, AHoleInAFloorOrCeilingOfAFreeFormSpaceIsNamedAfterItsSurface)
+{
+    // A cube of 3 with a pit of 1 by 1 by 1 in the middle of its floor and a lantern as big above it; the floor and the
+    // ceiling are each given in four parts round the hole.
+    calculate(
+        Plan().add(R"({"id": "room", "type": "space", "number": "101", "name": "Cube", "bounded": false, "faces": [
+        {"name": "Screed", "points": [[0,0,0], [3,0,0], [2,1,0], [1,1,0]]},
+        {"name": "Screed", "points": [[3,0,0], [3,3,0], [2,2,0], [2,1,0]]},
+        {"name": "Screed", "points": [[3,3,0], [0,3,0], [1,2,0], [2,2,0]]},
+        {"name": "Screed", "points": [[0,3,0], [0,0,0], [1,1,0], [1,2,0]]},
+        [[1,1,0], [2,1,0], [2,1,-1], [1,1,-1]], [[2,1,0], [2,2,0], [2,2,-1], [2,1,-1]],
+        [[2,2,0], [1,2,0], [1,2,-1], [2,2,-1]], [[1,2,0], [1,1,0], [1,1,-1], [1,2,-1]],
+        {"name": "Sump", "points": [[1,1,-1], [2,1,-1], [2,2,-1], [1,2,-1]]},
+        {"name": "Plaster", "points": [[0,0,3], [3,0,3], [2,1,3], [1,1,3]]},
+        {"name": "Plaster", "points": [[3,0,3], [3,3,3], [2,2,3], [2,1,3]]},
+        {"name": "Plaster", "points": [[3,3,3], [0,3,3], [1,2,3], [2,2,3]]},
+        {"name": "Plaster", "points": [[0,3,3], [0,0,3], [1,1,3], [1,2,3]]},
+        [[1,1,3], [2,1,3], [2,1,4], [1,1,4]], [[2,1,3], [2,2,3], [2,2,4], [2,1,4]],
+        [[2,2,3], [1,2,3], [1,2,4], [2,2,4]], [[1,2,3], [1,1,3], [1,1,4], [1,2,4]],
+        {"name": "Lantern", "points": [[1,1,4], [2,1,4], [2,2,4], [1,2,4]]},
+        [[0,0,0], [3,0,0], [3,0,3], [0,0,3]], [[3,0,0], [3,3,0], [3,3,3], [3,0,3]],
+        [[3,3,0], [0,3,0], [0,3,3], [3,3,3]], [[0,3,0], [0,0,0], [0,0,3], [0,3,3]]]})"));
+    expectAreas(36 + 8, 9, 9);
+    EXPECT_THAT(holesIn(eSurfaceType::floor), ElementsAre("Screed"));
+    EXPECT_THAT(holesIn(eSurfaceType::ceiling), ElementsAre("Plaster"));
 }
 
 TEST_P(Measuring, AWallThatAnotherHasSwallowedAddsNothing)
