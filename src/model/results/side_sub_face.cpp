@@ -127,10 +127,11 @@ void VyrRbkSubFaceSideData::calculateFromMembers(bool)
     mReducedRevealFaces = mTouchingFaces.empty() ? CsArray<VyrGeoFace3d>() : placed(mRevealFaces);
     mUnreduced = measure(mReducedFaces, mReducedRevealFaces, mCount);
 
-    const bool hasArea = !mTouchingFaces.empty() && !isOpen(mTouchingFaces.front());
-    if (hasArea && std::abs(mReduction) > kLeastValue) {
+    if (!mTouchingFaces.empty() && std::abs(mReduction) > kLeastValue) {
         const KxGePlane limit = limitOf(*this);
-        mReducedFaces = cutAt(std::move(mReducedFaces), limit);
+        // A line keeps its length at any height; the reveals that it borders end where the finish does.
+        if (!isOpen(mTouchingFaces.front()))
+            mReducedFaces = cutAt(std::move(mReducedFaces), limit);
         mReducedRevealFaces = cutAt(std::move(mReducedRevealFaces), limit);
         setMeasures(measure(mReducedFaces, mReducedRevealFaces, mCount));
         if (mReducedFaces.front().mProfile.isEmpty())

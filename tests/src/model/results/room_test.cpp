@@ -133,6 +133,16 @@ protected:
         mSpace = id("room 101");
     }
 
+    /// Along the foot of the wall, from its start.
+    [[nodiscard]] VyrGeoFace3d lineAlong(double length) const
+    {
+        VyrGeoFace3d made = face({0, 0}, {length, 1});
+        VyrGeRing path;
+        path.appendSegment(KxGeCurve2d{{0, 0}, {GetParam().length(length), 0}});
+        made.mProfile = VyrGeProfile(path);
+        return made;
+    }
+
     [[nodiscard]] VyrGeoFace3d face(Point2 from, Point2 to) const
     {
         const double unit = GetParam().perMetre;
@@ -141,8 +151,8 @@ protected:
         return made;
     }
 
-    /// The areas of both walls in square metres, with more groups on the first.
-    void expectAreas(CsArray<Group> groups, double reduction, eHeightReductionType mode, double high, double low)
+    /// The areas of both walls in square metres, with more groups on the first; the room as it is measured then.
+    Room expectAreas(CsArray<Group> groups, double reduction, eHeightReductionType mode, double high, double low)
     {
         groups.push_back(deduction(id("window"), face({1, 1}, {2, 2})));
         Room room;
@@ -156,6 +166,7 @@ protected:
         room.totalize(true);
         EXPECT_NEAR(areaOf(room.mSideSurfaces[0].mTotal) / GetParam().area(1), high, 1e-6);
         EXPECT_NEAR(areaOf(room.mSideSurfaces[1].mTotal) / GetParam().area(1), low, 1e-6);
+        return room;
     }
 
     VyrDbObjectId mSpace;
@@ -196,6 +207,27 @@ TEST_P(HeightReduction, CutsAPickedFaceAtTheHeightAboveTheRoomsBase)
 TEST_P(HeightReduction, CutsASpacesOwnOpeningWhereItCutsTheWall)
 {
     expectAreas({deduction(mSpace, face({3, 0}, {4, 2}), eSubAreaNone)}, 0.5, eHeightReductionType::ownTop, 11 - 3, 6);
+}
+
+TEST_P(HeightReduction, CutsTheRevealsOfAPieceThatIsOnlyALine)
+{
+    // A line along the foot of the wall, which borders a reveal 0.1 deep at 1 and one at 2.6, above the cut.
+    const double unit = GetParam().perMetre;
+    Side line = piece(id("south"), {lineAlong(5)}, eOperator::subtract);
+    for (const auto& [height, normal] : {std::pair{1.0, kZAxis}, {2.6, -kZAxis}}) {
+        VyrGeoFace3d reveal = flat(unit * 1, unit * 0.1);
+        reveal.mPlane = KxGePlane({0, 0, unit * height}, normal);
+        line.mRevealFaces.push_back(reveal);
+    }
+    line.calculateFromMembers();
+
+    Room room = expectAreas({loneTotal(line)}, 0.5, eHeightReductionType::ownTop, 11 - 1, 6);
+    const Side& measured = as(room.mSideSurfaces[0].mFaces[0].mGroups[1].mTotal);
+    EXPECT_NEAR(measured.mRevealsArea, GetParam().area(0.1), 1e-9 * GetParam().area(1));
+    EXPECT_NEAR(as(room.mSideSurfaces[0].mTotal).mRevealsArea, GetParam().area(0.1), 1e-9 * GetParam().area(1));
+    EXPECT_NEAR(measured.mUnreduced.mRevealsArea, GetParam().area(0.2), 1e-9 * GetParam().area(1));
+    EXPECT_NEAR(measured.mLength, GetParam().length(5), 1e-9 * unit);
+    EXPECT_EQ(measured.mArea, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Placed, HeightReduction, testing::ValuesIn(kPlacements), testing::PrintToStringParamName());
