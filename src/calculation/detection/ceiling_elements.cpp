@@ -2,8 +2,10 @@
 #include "calculation/caches/element_shape.hpp"
 #include "calculation/current_calculation.hpp"
 #include "calculation/detection/phases.hpp"
+#include "calculation/detection/working_profile.hpp"
 #include "family/elements/member.hpp"
 #include "family/elements/slabs.hpp"
+#include "geometry/face_manager.hpp"
 #include "geometry/geometry_manager.hpp"
 
 #include <algorithm>
@@ -140,18 +142,54 @@ bool isColumn(const VyrDbObjectId& id)
     return member && member->memberKind() == VyrDbStructuralMember::Kind::column;
 }
 
-/// The first ceiling that the beam touches measures its sides. False when it touches none.
+/// A beam that meets a ceiling only along an edge or at a point is none of it.
+bool isPartOf(CsDbCacheDataRoom& room, CsDbCacheDataEntity& ceiling, CsDbCacheDataEntity& beam)
+{
+    if (!bodies::meet(ceiling.bodyWorking(), beam.bodyWorking()))
+        return false;
+    return bodies::overlap(ceiling.bodyWorking(), beam.bodyWorking()) ||
+           !CsDbGeoFace3dManager::instance()
+                .getTouchingProfile(beam.bodyWorking(), ceiling.bodyWorking(), {}, {}, room.ecsMat())
+                .empty();
+}
+
+/// The one under which most of the beam lies; of equals, the first.
+CsDbCacheDataEntity* ceilingAbove(const Group& ceilings, CsDbCacheDataEntity& beam)
+{
+    if (ceilings.size() == 1)
+        return ceilings.front();
+    const VyrGeProfile plan = cleanShadowOf(beam);
+    // An overlay may move each edge by the tolerance, and an area with it.
+    const double tolerance = Tessor::gEpsAbs * plan.length();
+    CsDbCacheDataEntity* above = nullptr;
+    double mostCovered = -kInfinity;
+    for (auto* ceiling : ceilings) {
+        const auto covered = cleanShadowOf(*ceiling).intersect(plan);
+        if (const double area = covered ? covered->area() : 0; area > mostCovered + tolerance) {
+            above = ceiling;
+            mostCovered = area;
+        }
+    }
+    return above;
+}
+
+/// Every ceiling that the beam is part of deducts what it covers, and the one above it measures its sides, in that
+/// ceiling's finish, whatever the order of the file. False when it is part of none.
 bool mergeIntoCeilings(CsDbCacheDataRoom& room, CsDbCacheDataEntity& beam)
 {
-    bool merged = false;
-    for (auto& [id, ceiling] : room.mCeilingCaches) {
-        if (isMember(id) || !bodies::meet(ceiling.bodyWorking(), beam.bodyWorking()))
-            continue;
-        auto& piece = mergeInto(ceiling, beam.mId);
+    Group holding;
+    for (auto& [id, ceiling] : room.mCeilingCaches)
+        if (!isMember(id) && isPartOf(room, ceiling, beam))
+            holding.push_back(&ceiling);
+    if (holding.empty())
+        return false;
+    const auto* above = ceilingAbove(holding, beam);
+    for (auto* ceiling : holding) {
+        auto& piece = mergeInto(*ceiling, beam.mId);
         piece.mCacheId = beam.mCacheId;
-        piece.mCutFromRoom = !std::exchange(merged, true);
+        piece.mCutFromRoom = ceiling == above;
     }
-    return merged;
+    return true;
 }
 
 void mergeMembers(CsDbCacheDataRoom& room, const Candidates& members)

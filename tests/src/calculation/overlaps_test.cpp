@@ -2,6 +2,8 @@
 
 #include "tests/src/calculation/calculation_test.hpp"
 
+#include <fmt/core.h>
+
 namespace {
 
 constexpr double kWalls = 18 * 2.7;
@@ -70,6 +72,42 @@ TEST_P(Overlaps, BeamsThatCrossUnderTheJointOfTwoSlabsAreMeasuredWhole)
                                    "from": [0, 2, 2.7], "to": [5, 2, 2.7]})");
     for (const char* ends : {"{}", R"({"from": [5, 2, 2.7], "to": [0, 2, 2.7]})"})
         expectAreas(Plan(plan).change("cross", ends), kWalls - 4 * 0.06, 20, 20 + 2 * 0.3 * (3.8 + 4.8));
+}
+
+TEST_P(Overlaps, ABeamAtTheJointOfTwoSlabsIsPartOfTheOneAboveIt)
+{
+    // Concrete up to x = 2, Timber beyond, in either order of the file. The beam's top has an edge on the joint, or
+    // reaches across it by a quarter of its width.
+    const char* concreteSlab = R"({"id": "ceiling", "type": "slab", "style": "Deck", "top": 2.95,
+                                   "outline": [[-1, -1], [2, -1], [2, 5], [-1, 5]]})";
+    const char* timberSlab = R"({"id": "next", "type": "slab", "style": "Roof", "top": 2.9,
+                                 "outline": [[2, -1], [6, -1], [6, 5], [2, 5]]})";
+    const std::map<std::string, Plan> orders{
+        {"concrete first", Plan().room().remove("ceiling").add(concreteSlab).add(timberSlab)},
+        {"timber first", Plan().room().remove("ceiling").add(timberSlab).add(concreteSlab)}};
+    constexpr double kSides = 2 * 0.3 * 4;
+    struct Case {
+        double x;
+        double concrete, timber;
+    };
+    for (const auto& [order, plan] : orders) {
+        for (const auto& [x, concrete, timber] :
+             {Case{2.1, 8, 12 + kSides}, {1.9, 8 + kSides, 12}, {2.05, 8 - 0.2, 12 - 0.6 + kSides + 0.8}}) {
+            const auto at = fmt::format(R"({{"from": [{0}, -0.1, 2.7], "to": [{0}, 4.1, 2.7]}})", x);
+            open(Plan(plan).add(kBeam).change("beam", at), GetParam());
+            app::Calculation calculation;
+            calculation.run();
+            const VyrRbkRoomQuantityData& room = roomNumbered(calculation.style(), "101");
+            TotalsPerMaterial totals;
+            room.getTotalPerMaterial(eFinishSymbolType::ceiling, totals);
+            std::map<CString, double> areas;
+            for (const auto& [name, total] : totals)
+                areas[name] = dynamic_cast<const VyrRbkSubFaceAreaData&>(*total).mArea / GetParam().area(1);
+            EXPECT_NEAR(areas["Concrete"], concrete, 1e-6) << order << ", beam at " << x;
+            EXPECT_NEAR(areas["Timber"], timber, 1e-6) << order << ", beam at " << x;
+            EXPECT_NEAR(Figures(room, GetParam()).walls, kWalls - 2 * 0.06, 1e-6) << order << ", beam at " << x;
+        }
+    }
 }
 
 TEST_P(Overlaps, AHalfRoundColumnOnAWallIsMeasured)
