@@ -3,6 +3,7 @@
 #include "calculation/calculation_manager.hpp"
 #include "calculation/detection/phases.hpp"
 #include "calculation/detection/working_profile.hpp"
+#include "framework/algorithm.hpp"
 
 #include <algorithm>
 
@@ -124,12 +125,16 @@ void subtractProjectingPieces(CsDbCacheDataRoom& room, EntityCacheMap& elements)
                 bodies::subtract(room.bodyClosedShellOriginal(), piece.bodyWorking());
 }
 
-/// An element without a body stays: it may still be measured along the outline.
+/// An element without a body stays: it may still be measured along the outline. So does one that cannot be tested,
+/// rather than the whole room failing for it; the failure is recorded all the same.
 void dropUntouched(CsDbCacheDataRoom& room, EntityCacheMap& elements)
 {
     for (auto entry = elements.begin(); entry != elements.end();) {
-        const Tessor::Body& body = entry->second.bodyWorking();
-        const bool stays = body.isEmpty() || bodies::meet(room.bodyClosedShellWorking(), body);
+        bool stays = true;
+        CsAlgorithm::fenced(room.mId, [&] {
+            const Tessor::Body& body = entry->second.bodyWorking();
+            stays = body.isEmpty() || bodies::meet(room.bodyClosedShellWorking(), body);
+        });
         entry = stays ? std::next(entry) : elements.erase(entry);
     }
 }
