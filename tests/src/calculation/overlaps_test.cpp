@@ -86,13 +86,14 @@ TEST_P(Overlaps, ABeamAtTheJointOfTwoSlabsIsPartOfTheOneAboveIt)
         {"concrete first", Plan().room().remove("ceiling").add(concreteSlab).add(timberSlab)},
         {"timber first", Plan().room().remove("ceiling").add(timberSlab).add(concreteSlab)}};
     constexpr double kSides = 2 * 0.3 * 4;
+    constexpr double kTop = 0.2 * 4;
     struct Case {
         double x;
         double concrete, timber;
     };
     for (const auto& [order, plan] : orders) {
         for (const auto& [x, concrete, timber] :
-             {Case{2.1, 8, 12 + kSides}, {1.9, 8 + kSides, 12}, {2.05, 8 - 0.2, 12 - 0.6 + kSides + 0.8}}) {
+             {Case{2.1, 8, 12 + kSides}, {1.9, 8 + kSides, 12}, {2.05, 8 - kTop / 4, 12 + kTop / 4 + kSides}}) {
             const auto at = fmt::format(R"({{"from": [{0}, -0.1, 2.7], "to": [{0}, 4.1, 2.7]}})", x);
             open(Plan(plan).add(kBeam).change("beam", at), GetParam());
             app::Calculation calculation;
