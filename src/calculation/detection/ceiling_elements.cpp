@@ -153,12 +153,9 @@ bool isPartOf(CsDbCacheDataRoom& room, CsDbCacheDataEntity& ceiling, CsDbCacheDa
                 .empty();
 }
 
-/// The one under which most of the beam lies; of equals, the first.
-CsDbCacheDataEntity* ceilingAbove(const Group& ceilings, CsDbCacheDataEntity& beam)
+/// The one under which most of the plan lies; of equals, the first.
+CsDbCacheDataEntity* ceilingOver(const Group& ceilings, const VyrGeProfile& plan)
 {
-    if (ceilings.size() == 1)
-        return ceilings.front();
-    const VyrGeProfile plan = cleanShadowOf(beam);
     // An overlay may move each edge by the tolerance, and an area with it.
     const double tolerance = Tessor::gEpsAbs * plan.length();
     CsDbCacheDataEntity* above = nullptr;
@@ -183,7 +180,7 @@ bool mergeIntoCeilings(CsDbCacheDataRoom& room, CsDbCacheDataEntity& beam)
             holding.push_back(&ceiling);
     if (holding.empty())
         return false;
-    const auto* above = ceilingAbove(holding, beam);
+    const auto* above = holding.size() == 1 ? holding.front() : ceilingOver(holding, cleanShadowOf(beam));
     for (auto* ceiling : holding) {
         auto& piece = mergeInto(*ceiling, beam.mId);
         piece.mCacheId = beam.mCacheId;
@@ -204,6 +201,45 @@ void mergeMembers(CsDbCacheDataRoom& room, const Candidates& members)
     }
 }
 
+bool isMeasuredPartOfBeam(const CsDbCacheDataEntity& piece)
+{
+    return piece.mIsMergedPiece && piece.mCutFromRoom && isMember(piece.mId);
+}
+
+/// A beam that another crosses is measured in lumps, and a lump may lie under another ceiling than the one that
+/// measures the beam. That ceiling measures the lump instead, and no longer deducts it.
+void handLumpsToCeilingsAbove(CsDbCacheDataRoom& room)
+{
+    for (auto& [id, ceiling] : room.mCeilingCaches) {
+        for (auto& lump : ceiling.mSubAreas) {
+            if (!isMeasuredPartOfBeam(lump))
+                continue;
+            const auto deducting = [&](const CsDbCacheDataEntity& piece) {
+                return piece.mIsMergedPiece && !piece.mCutFromRoom && piece.mId == lump.mId;
+            };
+            Group holding{&ceiling};
+            for (auto& [otherId, other] : room.mCeilingCaches)
+                if (otherId != id && other.mSubAreas.findIf(deducting))
+                    holding.push_back(&other);
+            if (holding.size() == 1)
+                continue;
+            const auto plan =
+                CsDbGeoFace3dManager::instance().getBodyProjection(lump.bodyWorking(), KxGePlane::kXYPlane, false);
+            CsDbCacheDataEntity* above = ceilingOver(holding, plan);
+            if (above == &ceiling)
+                continue;
+            CsDbCacheDataEntity& deduction = *above->mSubAreas.findIf(deducting);
+            Tessor::Body part = lump.bodyWorking();
+            bodies::intersect(part, deduction.bodyWorking());
+            if (part.isEmpty())
+                continue;
+            bodies::subtract(deduction.bodyWorking(), part);
+            above->mSubAreas.emplace_back(lump).mBodyWorking = std::move(part);
+            lump.mCutFromRoom = false;
+        }
+    }
+}
+
 } // namespace
 
 void findCeilings(CsDbCacheDataRoom& room, const Candidates& slabsAndRoofs, const Candidates& members)
@@ -217,6 +253,7 @@ void findCeilings(CsDbCacheDataRoom& room, const Candidates& slabsAndRoofs, cons
     mergeMembers(room, members);
     collectEntityModifiers(room, room.mCeilingCaches);
     applySubAreas(room.mCeilingCaches);
+    handLumpsToCeilingsAbove(room);
 }
 
 std::optional<double> ceilingHeight(CsDbCacheDataRoom& room)

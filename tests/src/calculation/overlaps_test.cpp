@@ -24,6 +24,33 @@ struct Overlaps : PlacedModuleTest {
         return figures;
     }
 
+    /// The room's ceilings, in metres by material, once its walls have come out as given.
+    std::map<CString, double> ceilingsByMaterial(const Plan& plan, double walls)
+    {
+        open(plan, GetParam());
+        app::Calculation calculation;
+        calculation.run();
+        const VyrRbkRoomQuantityData& room = roomNumbered(calculation.style(), "101");
+        EXPECT_NEAR(Figures(room, GetParam()).walls, walls, 1e-6);
+        TotalsPerMaterial totals;
+        room.getTotalPerMaterial(eFinishSymbolType::ceiling, totals);
+        std::map<CString, double> areas;
+        for (const auto& [name, total] : totals)
+            areas[name] = dynamic_cast<const VyrRbkSubFaceAreaData&>(*total).mArea / GetParam().area(1);
+        return areas;
+    }
+
+    /// The room under concrete up to x = 2 and under timber beyond, the one or the other first in the file.
+    static std::map<std::string, Plan> jointInEitherOrder()
+    {
+        const char* concrete = R"({"id": "ceiling", "type": "slab", "style": "Deck", "top": 2.95,
+                                   "outline": [[-1, -1], [2, -1], [2, 5], [-1, 5]]})";
+        const char* timber = R"({"id": "next", "type": "slab", "style": "Roof", "top": 2.9,
+                                 "outline": [[2, -1], [6, -1], [6, 5], [2, 5]]})";
+        return {{"concrete first", Plan().room().remove("ceiling").add(concrete).add(timber)},
+                {"timber first", Plan().room().remove("ceiling").add(timber).add(concrete)}};
+    }
+
     /// A wall 0.1 thick stands 1 out from the south wall, at x = 2.
     static Plan withStub(const CStringArray& boundedBy)
     {
@@ -76,38 +103,37 @@ TEST_P(Overlaps, BeamsThatCrossUnderTheJointOfTwoSlabsAreMeasuredWhole)
 
 TEST_P(Overlaps, ABeamAtTheJointOfTwoSlabsIsPartOfTheOneAboveIt)
 {
-    // Concrete up to x = 2, Timber beyond, in either order of the file. The beam's top has an edge on the joint, or
-    // reaches across it by a quarter of its width.
-    const char* concreteSlab = R"({"id": "ceiling", "type": "slab", "style": "Deck", "top": 2.95,
-                                   "outline": [[-1, -1], [2, -1], [2, 5], [-1, 5]]})";
-    const char* timberSlab = R"({"id": "next", "type": "slab", "style": "Roof", "top": 2.9,
-                                 "outline": [[2, -1], [6, -1], [6, 5], [2, 5]]})";
-    const std::map<std::string, Plan> orders{
-        {"concrete first", Plan().room().remove("ceiling").add(concreteSlab).add(timberSlab)},
-        {"timber first", Plan().room().remove("ceiling").add(timberSlab).add(concreteSlab)}};
+    // The beam's top has an edge on the joint, or reaches across it by a quarter of its width.
     constexpr double kSides = 2 * 0.3 * 4;
     constexpr double kTop = 0.2 * 4;
     struct Case {
         double x;
         double concrete, timber;
     };
-    for (const auto& [order, plan] : orders) {
+    for (const auto& [order, plan] : jointInEitherOrder()) {
         for (const auto& [x, concrete, timber] :
              {Case{2.1, 8, 12 + kSides}, {1.9, 8 + kSides, 12}, {2.05, 8 - kTop / 4, 12 + kTop / 4 + kSides}}) {
             const auto at = fmt::format(R"({{"from": [{0}, -0.1, 2.7], "to": [{0}, 4.1, 2.7]}})", x);
-            open(Plan(plan).add(kBeam).change("beam", at), GetParam());
-            app::Calculation calculation;
-            calculation.run();
-            const VyrRbkRoomQuantityData& room = roomNumbered(calculation.style(), "101");
-            TotalsPerMaterial totals;
-            room.getTotalPerMaterial(eFinishSymbolType::ceiling, totals);
-            std::map<CString, double> areas;
-            for (const auto& [name, total] : totals)
-                areas[name] = dynamic_cast<const VyrRbkSubFaceAreaData&>(*total).mArea / GetParam().area(1);
-            EXPECT_NEAR(areas["Concrete"], concrete, 1e-6) << order << ", beam at " << x;
-            EXPECT_NEAR(areas["Timber"], timber, 1e-6) << order << ", beam at " << x;
-            EXPECT_NEAR(Figures(room, GetParam()).walls, kWalls - 2 * 0.06, 1e-6) << order << ", beam at " << x;
+            const auto areas = ceilingsByMaterial(Plan(plan).add(kBeam).change("beam", at), kWalls - 2 * 0.06);
+            EXPECT_NEAR(areas.at("Concrete"), concrete, 1e-6) << order << ", beam at " << x;
+            EXPECT_NEAR(areas.at("Timber"), timber, 1e-6) << order << ", beam at " << x;
         }
+    }
+}
+
+TEST_P(Overlaps, EachLumpOfABeamThatAnotherCrossesIsPartOfTheSlabAboveIt)
+{
+    // The beam lies under the timber by the joint, and cuts the cross beam in two, one under either slab.
+    for (const auto& [order, plan] : jointInEitherOrder()) {
+        const auto areas =
+            ceilingsByMaterial(Plan(plan)
+                                   .add(kBeam)
+                                   .change("beam", R"({"from": [2.1, -0.1, 2.7], "to": [2.1, 4.1, 2.7]})")
+                                   .add(R"({"id": "cross", "type": "beam", "style": "Steel", "width": 0.2, "depth": 0.3,
+                         "from": [0, 2, 2.7], "to": [5, 2, 2.7]})"),
+                               kWalls - 4 * 0.06);
+        EXPECT_NEAR(areas.at("Concrete"), 8 + 2 * 0.3 * 2, 1e-6) << order;
+        EXPECT_NEAR(areas.at("Timber"), 12 + 2 * 0.3 * (3.8 + 2.8), 1e-6) << order;
     }
 }
 
