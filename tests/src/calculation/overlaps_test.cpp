@@ -124,16 +124,19 @@ TEST_P(Overlaps, ABeamAtTheJointOfTwoSlabsIsPartOfTheOneAboveIt)
 TEST_P(Overlaps, EachLumpOfABeamThatAnotherCrossesIsPartOfTheSlabAboveIt)
 {
     // The beam lies under the timber by the joint, and cuts the cross beam in two, one under either slab.
+    constexpr const char* kCross = R"({"id": "cross", "type": "beam", "style": "Steel", "width": 0.2, "depth": 0.3,
+                                       "from": [0, 2, 2.7], "to": [5, 2, 2.7]})";
     for (const auto& [order, plan] : jointInEitherOrder()) {
-        const auto areas =
-            ceilingsByMaterial(Plan(plan)
-                                   .add(kBeam)
-                                   .change("beam", R"({"from": [2.1, -0.1, 2.7], "to": [2.1, 4.1, 2.7]})")
-                                   .add(R"({"id": "cross", "type": "beam", "style": "Steel", "width": 0.2, "depth": 0.3,
-                         "from": [0, 2, 2.7], "to": [5, 2, 2.7]})"),
-                               kWalls - 4 * 0.06);
-        EXPECT_NEAR(areas.at("Concrete"), 8 + 2 * 0.3 * 2, 1e-6) << order;
-        EXPECT_NEAR(areas.at("Timber"), 12 + 2 * 0.3 * (3.8 + 2.8), 1e-6) << order;
+        for (const char* ends : {"{}", R"({"from": [5, 2, 2.7], "to": [0, 2, 2.7]})"}) {
+            const Plan crossed = Plan(plan)
+                                     .add(kBeam)
+                                     .change("beam", R"({"from": [2.1, -0.1, 2.7], "to": [2.1, 4.1, 2.7]})")
+                                     .add(kCross)
+                                     .change("cross", ends);
+            const auto areas = ceilingsByMaterial(crossed, kWalls - 4 * 0.06);
+            EXPECT_NEAR(areas.at("Concrete"), 8 + 2 * 0.3 * 2, 1e-6) << order << ", cross beam " << ends;
+            EXPECT_NEAR(areas.at("Timber"), 12 + 2 * 0.3 * (3.8 + 2.8), 1e-6) << order << ", cross beam " << ends;
+        }
     }
 }
 
