@@ -8,6 +8,25 @@ namespace {
 using Contacts = CsArray<VyrGeoFaces>;
 using SubArea = CsDbCacheDataEntity;
 
+bool isCovering(const SubArea& subArea)
+{
+    return subArea.mIsMergedPiece || subArea.mIsAddedPiece;
+}
+
+bool isInsert(const SubArea& subArea)
+{
+    return subArea.mIsInsideHost &&
+           (subArea.mSubAreaType == eSubAreaOpening || subArea.mSubAreaType == eSubAreaPlainOpening);
+}
+
+/// Where a beam and an opening cover the same spot, it is deducted once. A door or window keeps its area, which the
+/// report lists and totals, and a beam over it is deducted beside it. A beam that passes under a hole is deducted over
+/// its whole length, so the hole or niche is not deducted there again.
+bool yieldsTo(const SubArea& deducted, const SubArea& other)
+{
+    return isCovering(deducted) ? isInsert(other) : !isInsert(deducted) && isCovering(other);
+}
+
 /// The surface of one element while it is being put together.
 class ElementSurface {
 public:
@@ -35,7 +54,7 @@ private:
     void applySubArea(SubArea& subArea, const Contacts& contacts);
 
     void deductOpening(SubArea& opening, const Contacts& contacts);
-    void leaveOutCoveredParts(VyrGeoFaces& faces, SubArea& opening);
+    void leaveOutOverlaps(VyrGeoFaces& faces, SubArea& deducted);
     void addInsideOfNiche(SubArea& niche);
     void deductCoveredPart(SubArea& piece);
     void hideCoveredPart(SubArea& piece);
@@ -102,7 +121,7 @@ void ElementSurface::applySubArea(SubArea& subArea, const Contacts& contacts)
 void ElementSurface::deductOpening(SubArea& opening, const Contacts& contacts)
 {
     for (VyrGeoFaces& faces : CsDbGeoFace3dManager::instance().getTouchingProfile(contacts, opening.bodyWorking())) {
-        leaveOutCoveredParts(faces, opening);
+        leaveOutOverlaps(faces, opening);
         if (faces.empty())
             continue;
         Piece deduction = pieceOf(opening, eLevelType::groupTotal, eOperator::subtract, std::move(faces));
@@ -112,12 +131,13 @@ void ElementSurface::deductOpening(SubArea& opening, const Contacts& contacts)
     }
 }
 
-/// A beam that passes under a hole is deducted over its whole length, so the hole is not deducted there again.
-void ElementSurface::leaveOutCoveredParts(VyrGeoFaces& faces, SubArea& opening)
+void ElementSurface::leaveOutOverlaps(VyrGeoFaces& faces, SubArea& deducted)
 {
-    for (SubArea& piece : mElement.mSubAreas) {
-        if (!(piece.mIsMergedPiece || piece.mIsAddedPiece) || !bodies::meet(piece.bodyWorking(), opening.bodyWorking()))
+    for (SubArea& other : mElement.mSubAreas) {
+        if (!yieldsTo(deducted, other) || !bodies::meet(other.bodyWorking(), deducted.bodyWorking()))
             continue;
+        SubArea& piece = isCovering(other) ? other : deducted;
+        SubArea& opening = isCovering(other) ? deducted : other;
         for (const VyrGeoFaces& side : touching(piece.bodyWorking(), opening.bodyWorking()))
             for (const VyrGeoFace3d& covered : side)
                 for (VyrGeoFace3d& face : faces)
@@ -138,8 +158,11 @@ void ElementSurface::addInsideOfNiche(SubArea& niche)
 
 void ElementSurface::deductCoveredPart(SubArea& piece)
 {
-    for (VyrGeoFaces& faces : touching(piece.bodyWorking(), mElement.bodyWorking()))
-        deduct(pieceOf(piece, eLevelType::groupTotal, eOperator::subtract, std::move(faces)));
+    for (VyrGeoFaces& faces : touching(piece.bodyWorking(), mElement.bodyWorking())) {
+        leaveOutOverlaps(faces, piece);
+        if (!faces.empty())
+            deduct(pieceOf(piece, eLevelType::groupTotal, eOperator::subtract, std::move(faces)));
+    }
 }
 
 void ElementSurface::hideCoveredPart(SubArea& piece)

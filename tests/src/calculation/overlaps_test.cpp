@@ -81,6 +81,29 @@ TEST_P(Overlaps, ABeamUnderAHoleIsDeductedOnce)
                 kWalls - 2 * 0.06, 20, 20 - 1.8 + 2 * 0.3 * 4);
 }
 
+TEST_P(Overlaps, AWindowUnderABeamKeepsItsAreaAndTheBeamIsDeductedBesideIt)
+{
+    // The window reaches up to 2.6, into the end of the beam in the south wall.
+    open(Plan().room().add(kBeam).insert("window", "window", "south", 2, 1, 1.6, 1), GetParam());
+    app::Calculation calculation;
+    calculation.run();
+    VyrRbkRoomQuantityData& room = roomNumbered(calculation.style(), "101");
+    const auto deductedFromSouth = [&](std::string_view element) {
+        double area = 0;
+        SubFaceList pieces;
+        room.mSideSurfaces.findIf([&](const auto& each) { return each.mObjectId == id("south"); })
+            ->collectAllSubFaces(pieces);
+        for (const VyrRbkSubFaceData* piece : pieces)
+            if (piece->mObjectId == id(element) && piece->mSign == eOperator::subtract)
+                area += dynamic_cast<const VyrRbkSubFaceSideData&>(*piece).mArea / GetParam().area(1);
+        return area;
+    };
+
+    EXPECT_NEAR(Figures(room, GetParam()).walls, kWalls - 1.6 - 2 * 0.06 + 0.2 * 0.2, 1e-6);
+    EXPECT_NEAR(deductedFromSouth("window"), 1.6, 1e-6);
+    EXPECT_NEAR(deductedFromSouth("beam"), 0.06 - 0.2 * 0.2, 1e-6);
+}
+
 TEST_P(Overlaps, ABeamBelowTheCeilingIsMeasuredAllRoundAndLeavesItsEndsOnTheWalls)
 {
     expectAreas(Plan().room().add(kBeam).change("beam", R"({"from": [2, -0.1, 2.4], "to": [2, 4.1, 2.4]})"),
