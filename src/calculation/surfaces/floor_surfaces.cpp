@@ -91,7 +91,7 @@ VyrGeoFaces RbkAlgorithmComputeFloorSurfaces::getThreshold(CsDbCacheDataRoom& ro
     for (auto& [wallId, wall] : room.mWallCaches) {
         for (CsDbCacheDataEntity& door : wall.mSubAreas) {
             if (!isSubAreaThresholdGenerator(door.mId) || !standsOnLevel(door.bodyWorking(), level, highestSill) ||
-                !bodies::meet(raised, door.bodyWorking()) || !liesWithinOutline(room, pointBeforeOpening(door, wallId)))
+                !bodies::meet(raised, door.bodyWorking()) || !leadsInto(room, approachOf(door, wallId)))
                 continue;
             if (auto threshold = thresholdOf(room, door))
                 thresholds.push_back(std::move(*threshold));

@@ -3,9 +3,15 @@
 #include "calculation/caches/room_cache.hpp"
 #include "geometry/geometry_manager.hpp"
 
-/// The point that tells which room lies on an opening's inner side: twice the opening's depth in front of its middle.
-/// It is in world coordinates.
-KxGePoint3d pointBeforeOpening(CsDbCacheDataEntity& opening, const VyrDbObjectId& wallId);
+/// The way that tells which room lies on an opening's inner side: from the opening's middle to twice its depth in
+/// front of it. It is in world coordinates.
+struct OpeningApproach {
+    KxGePoint3d middle;
+    KxGePoint3d front;
+};
 
-/// Whether a point of the world lies inside the room's outline, at whatever height.
-bool liesWithinOutline(CsDbCacheDataRoom& room, const KxGePoint3d& point);
+OpeningApproach approachOf(CsDbCacheDataEntity& opening, const VyrDbObjectId& wallId);
+
+/// Whether the way leads into the room's outline, at whatever height. A column may stand where the way ends, yet the
+/// room lies before the opening.
+bool leadsInto(CsDbCacheDataRoom& room, const OpeningApproach& approach);

@@ -166,12 +166,12 @@ VyrRmCString RbkAlgorithmComputeSideSurfaces::getRoomDirection(std::uint32_t roo
     if (opening.mId.objectClass() == VyrDbOpening::desc())
         return {};
 
-    const KxGePoint3d point = pointBeforeOpening(opening, wallId);
+    const OpeningApproach approach = approachOf(opening, wallId);
     const Box3 worldBox = opening.bodyWorking().interval().transformed(opening.frameToWorld());
     const auto [first, last] = mRoomsByWall.equal_range(wallId);
     for (auto adjoining = first; adjoining != last; ++adjoining) {
         CsDbCacheDataRoom& room = VyrDbRbkCalculationManager::instance().getRoomCache(adjoining->second.spaceId);
-        if (liesWithinOutline(room, point) && isLevelWith(room, worldBox))
+        if (leadsInto(room, approach) && isLevelWith(room, worldBox))
             return std::to_string(adjoining->second.quantityId);
     }
     return opening.mId.objectClass() == VyrDbDoor::desc() ? VyrRmCString() : std::to_string(roomQuantityId);

@@ -78,6 +78,31 @@ TEST_P(Measuring, AThresholdBelongsToTheRoomOnTheDoorsInnerSide)
     }
 }
 
+TEST_P(Measuring, AColumnJustBeforeADoorLeavesItToTheRoomOnItsInnerSide)
+{
+    // The door's inner side is tested 0.4 from the partition's middle, where the column stands.
+    const Plan plan = twoRooms().insert("door", "door", "partition", 1, 0.8, 2);
+    for (const auto& [outer, inside, outside, x] :
+         {std::tuple{"right", "101", "102", 4.3}, {"left", "102", "101", 5.3}}) {
+        const auto corner = [x = x](double dx, double y) {
+            return fmt::format(R"({{"at": [{}, {}], "by": "column"}})", x + dx, y);
+        };
+        calculate(
+            Plan(plan)
+                .change("door", fmt::format(R"({{"outer": "{}"}})", outer))
+                .add(fmt::format(R"({{"id": "column", "type": "column", "style": "Steel", "base": 0, "height": 2.7,
+                                     "outline": [[{0}, 0.8], [{1}, 0.8], [{1}, 1.2], [{0}, 1.2]]}})",
+                                 x, x + 0.4))
+                .change(fmt::format("room {}", inside),
+                        fmt::format(R"({{"holes": [[{}, {}, {}, {}]]}})", corner(0, 0.8), corner(0.4, 0.8),
+                                    corner(0.4, 1.2), corner(0, 1.2))));
+        EXPECT_NEAR(figures(inside).thresholds, 0.8 * 0.06, kTolerance) << outer;
+        EXPECT_EQ(figures(outside).thresholds, 0) << outer;
+        EXPECT_EQ(directionOf("door", outside), std::to_string(room(inside).mRoomQuantityId)) << outer;
+        EXPECT_EQ(directionOf("door", inside), std::to_string(room(inside).mRoomQuantityId)) << outer;
+    }
+}
+
 TEST_P(Measuring, ADoorsSillCountsFromTheFloorWhereverItsWallBegins)
 {
     using Case = std::pair<double, double>;
