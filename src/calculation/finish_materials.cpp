@@ -59,12 +59,18 @@ CsDbCacheDataEntity* elementCacheOf(const VyrRbkSubFaceData& subFace)
     }
 }
 
-KxGePoint3d worldPointOn(const VyrRbkSubFaceData& subFace)
+/// The middle of the sub-face and the way it looks, in world coordinates; the origin for one without a face.
+struct Spot {
+    KxGePoint3d point = kOrigin;
+    KxGeVector3d normal;
+};
+
+Spot worldSpotOf(const VyrRbkSubFaceData& subFace)
 {
     if (subFace.mTouchingFaces.empty())
-        return kOrigin;
+        return {};
     const VyrGeoFace3d& face = subFace.mTouchingFaces.front();
-    return face.mMatrix * face.mPlane.pointAt(face.mProfile.centroid());
+    return {face.mMatrix * face.mPlane.pointAt(face.mProfile.centroid()), face.mMatrix * face.mPlane.normal()};
 }
 
 /// The positions of the layers, nearest first. Layers that are equally near, as at a wall's end, keep their order.
@@ -81,11 +87,37 @@ CsArray<std::size_t> byDistanceFrom(const KxGePoint3d& point, const KxArray<Tess
     return order;
 }
 
-Materials finishesBeforeCore(const VyrDbWallStyle& style, const Materials& all, const CsArray<std::size_t>& order)
+/// The layers that the face cuts at the spot: the one that it lies on, or at a wall's end every one that ends there.
+CsArray<std::size_t> layersCutAt(const Spot& spot, const KxArray<Tessor::Body>& layers)
 {
+    CsArray<std::size_t> cut;
+    for (std::size_t layer = 0; layer < layers.size(); ++layer) {
+        if (layers[layer].isEmpty())
+            continue;
+        const KxGeVector3d toLayer = layers[layer].closestPointOnBody(spot.point) - spot.point;
+        if (std::abs(toLayer.dot(spot.normal)) <= Tessor::gEpsAbs)
+            cut.push_back(layer);
+    }
+    return cut;
+}
+
+/// A face along the wall is finished with the layers between the room and the core. One that cuts the core, as a
+/// wall's end does, shows all layers side by side, and is finished with each of the others.
+Materials finishesOf(const VyrDbWallStyle& style, const Materials& all, const CsArray<std::size_t>& order,
+                     const CsArray<std::size_t>& cut)
+{
+    const auto isCore = [&](std::size_t layer) {
+        return style.componentAt(layer).type == VyrStyleComponent::Type::core;
+    };
     Materials finishes;
+    if (std::ranges::any_of(cut, isCore)) {
+        for (const std::size_t layer : cut)
+            if (!isCore(layer))
+                finishes.appendUnique(all[layer]);
+        return finishes;
+    }
     for (const std::size_t layer : order) {
-        if (style.componentAt(layer).type == VyrStyleComponent::Type::core)
+        if (isCore(layer))
             break;
         finishes.push_back(all[layer]);
     }
@@ -144,14 +176,16 @@ ErrorStatus VyrDbRbkMaterialManager::getFinishMaterialsFor(VyrRbkSubFaceData* su
     if (materials.empty() || layers.size() != materials.size())
         return ErrorStatus::ok;
 
-    const auto order = byDistanceFrom(cache->ecsMatInv() * worldPointOn(*subFace), layers);
+    const Spot world = worldSpotOf(*subFace);
+    const Spot spot{cache->ecsMatInv() * world.point, cache->ecsMatInv() * world.normal};
+    const auto order = byDistanceFrom(spot.point, layers);
     if (!isWall(*entity)) {
         materials = {materials[order.front()]};
         return ErrorStatus::ok;
     }
     const auto style = openForRead<VyrDbWallStyle>(entity->styleId());
     if (style && style->componentCount() == materials.size())
-        materials = finishesBeforeCore(*style, materials, order);
+        materials = finishesOf(*style, materials, order, layersCutAt(spot, layers));
     return style.status();
 }
 

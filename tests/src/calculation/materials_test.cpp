@@ -110,6 +110,34 @@ TEST_F(Materials, OfASlabsLayersTheNearestIsItsFinish)
     EXPECT_EQ(materialsOf(*ceiling), "Concrete");
 }
 
+class WallEnds : public PlacedModuleTest {};
+
+INSTANTIATE_TEST_SUITE_P(, WallEnds, ValuesIn(kPlacements), PrintToStringParamName());
+
+TEST_P(WallEnds, AreFinishedWithTheLayersThatTheyCutButTheCore)
+{
+    struct Case {
+        const char *style, *west, *end, *east;
+    };
+    for (const auto& [style, west, end, east] : {Case{"Inner", "Plaster", "Plaster", "Plaster"},
+                                                 {"Outer", "Paint; Plaster", "Paint; Plaster; Render", "Render"}}) {
+        open(layered()
+                 .remove("room 101")
+                 .wall("stub", style, {2, -0.15}, {2, 1.5})
+                 .space("101", {{0, 0}, {1.9, 0}, {1.9, 1.5}, {2.1, 1.5}, {2.1, 0}, {5, 0}, {5, 4}, {0, 4}},
+                        {"south", "stub", "stub", "stub", "south", "east", "north", "west"}),
+             GetParam());
+        auto book = app::calculate(drawing());
+        const auto& surfaces = roomNumbered(book.style, "101").mSideSurfaces;
+        const auto* stub = surfaces.findIf([&](const auto& surface) { return surface.mObjectId == id("stub"); });
+        ASSERT_TRUE(stub);
+        KxArray<std::string> finishes;
+        for (const auto& face : stub->mFaces)
+            finishes.push_back(materialsOf(*face.mGroups.front().mMembers.front()));
+        EXPECT_THAT(finishes, UnorderedElementsAre(west, end, east)) << style;
+    }
+}
+
 TEST_F(Materials, AStyleIsEditedSavedAndAssignedThroughTheTable)
 {
     open(twoRooms());
