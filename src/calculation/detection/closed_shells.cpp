@@ -189,7 +189,7 @@ void subtractFloorsAndCeilings(CsDbCacheDataRoom& room)
     for (auto& [id, ceiling] : room.mCeilingCaches) {
         const bool hasAirAbove = ceiling.mBodyExtruded.isEmpty();
         bodies::subtract(room.bodyClosedShellWorking(), hasAirAbove ? ceiling.bodyWorking() : ceiling.mBodyExtruded);
-        bodies::subtract(room.bodyClosedShellOriginal(), ceiling.mBodyExtruded);
+        bodies::subtract(room.bodyClosedShellOriginal(), hasAirAbove ? ceiling.bodyWorking() : ceiling.mBodyExtruded);
     }
 }
 

@@ -10,7 +10,10 @@ void RbkAlgorithmComputeCeilingSurfaces::calculateData(VyrRbkRoomQuantityData& r
     for (auto& [id, ceiling] : cacheOf(room).mCeilingCaches) {
         // A beam that hangs free is finished on all its sides.
         const bool isBeam = id.objectClass() == VyrDbStructuralMember::desc();
-        measureElement(room, ceiling, {eSurfaceType::ceiling, isBeam ? CsDbTouchingContext() : facing(kZAxis)});
+        measureElement(room, ceiling,
+                       {.type = eSurfaceType::ceiling,
+                        .context = isBeam ? CsDbTouchingContext() : facing(kZAxis),
+                        .isFreeBeam = isBeam});
     }
 }
 

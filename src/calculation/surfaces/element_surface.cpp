@@ -75,8 +75,10 @@ private:
 
 Contacts ElementSurface::contactsWithRoom()
 {
-    // The working shell runs straight through a stub wall; only the original one has its sides.
-    Tessor::Body air = mElement.mIsMergedPiece ? mCache.bodyClosedShellOriginal() : mCache.bodyClosedShellWorking();
+    // The working shell runs straight through a stub wall, and past the beams that a slab deducts by name. Only the
+    // original one has the stub's sides, and leaves out where a beam rests on a free one.
+    Tessor::Body air = mElement.mIsMergedPiece || mRules.isFreeBeam ? mCache.bodyClosedShellOriginal()
+                                                                    : mCache.bodyClosedShellWorking();
     CsBodies covering, inside;
     for (SubArea& subArea : mElement.mSubAreas) {
         if (subArea.mIsAddedPiece)

@@ -15,6 +15,8 @@ struct ElementRules {
     std::function<void(VyrRbkSubFaceData&)> completeMain;
     /// The same for the deduction of a sub area that lies inside the element.
     std::function<void(VyrRbkSubFaceData&, CsDbCacheDataEntity& subArea)> completeDeduction;
+    /// A beam that hangs free deducts no other beam by name, so it sees the room without them.
+    bool isFreeBeam = false;
 };
 
 /// The context of a floor or a ceiling: only those faces of the room count that look, however little, this way.

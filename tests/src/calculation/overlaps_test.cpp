@@ -163,6 +163,27 @@ TEST_P(Overlaps, EachLumpOfABeamThatAnotherCrossesIsPartOfTheSlabAboveIt)
     }
 }
 
+TEST_P(Overlaps, WhereOneBeamBearsOnAnotherNeitherIsSeen)
+{
+    // The upper beam runs along y at x = 2, the lower one along x at y = 2; they bear into the walls.
+    constexpr double kContact = 0.2 * 0.2;
+    const auto beams = [](double top, bool lowerFirst) {
+        const std::string upper = fmt::format(R"({{"id": "upper", "type": "beam", "style": "Steel", "width": 0.2,
+            "depth": 0.3, "from": [2, -0.1, {}], "to": [2, 4.1, {}]}})",
+                                              top, top);
+        const std::string lower = fmt::format(R"({{"id": "lower", "type": "beam", "style": "Steel", "width": 0.2,
+            "depth": 0.3, "from": [-0.1, 2, {}], "to": [5.1, 2, {}]}})",
+                                              top - 0.3, top - 0.3);
+        return Plan().room().add(lowerFirst ? lower + ", " + upper : upper + ", " + lower);
+    };
+    const double lowerAllRound = 2 * (0.2 + 0.3) * 5;
+    for (const bool lowerFirst : {false, true}) {
+        expectAreas(beams(2.7, lowerFirst), kWalls - 4 * 0.06, 20, 20 + 2 * 0.3 * 4 + lowerAllRound - 2 * kContact);
+        expectAreas(beams(2.5, lowerFirst), kWalls - 4 * 0.06, 20,
+                    20 + 2 * (0.2 + 0.3) * 4 + lowerAllRound - 2 * kContact);
+    }
+}
+
 TEST_P(Overlaps, AHalfRoundColumnOnAWallIsMeasured)
 {
     open(Plan().shell().add(R"(
