@@ -249,9 +249,13 @@ ErrorStatus VyrDbRbkCalculationManager::finishEditSession()
 
 VyrRbkRoomQuantityData& VyrDbRbkCalculationManager::getWorkingRoomQuantityDataFor(const VyrDbObjectId& spaceId)
 {
-    if (auto* room = mWorkingData.mRoomQuantityData.findIf([&](const auto& each) { return each.mSpaceId == spaceId; }))
-        return *room;
-    return mBlankRoom = {};
+    VyrRbkRoomQuantityData* room = findWorkingRoomQuantityDataFor(spaceId);
+    return room ? *room : mBlankRoom;
+}
+
+VyrRbkRoomQuantityData* VyrDbRbkCalculationManager::findWorkingRoomQuantityDataFor(const VyrDbObjectId& spaceId)
+{
+    return mWorkingData.mRoomQuantityData.findIf([&](const auto& each) { return each.mSpaceId == spaceId; });
 }
 
 RbkAlgorithmComputeSideSurfaces* VyrDbRbkCalculationManager::sideAlgorithm() const

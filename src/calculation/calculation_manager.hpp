@@ -59,8 +59,11 @@ public:
     [[nodiscard]] KxDbObjectId getWorkingCalculationStyle() const { return mWorkingStyleId; }
     VyrRbkCalculationStyleData& getWorkingCalculationStyleData() { return mWorkingData; }
     VyrRbkCalculationStyleData& getCalculatedData() { return mCalculatedData; }
-    /// A blank result for a space that has none.
+    /// A blank result for a space that has none: one record for all such spaces, which the user interface may hold on
+    /// to. The manual edits refuse to add to it, as nothing would keep what they added.
     VyrRbkRoomQuantityData& getWorkingRoomQuantityDataFor(const VyrDbObjectId& spaceId);
+    /// Null for a space that has no result in the working data.
+    VyrRbkRoomQuantityData* findWorkingRoomQuantityDataFor(const VyrDbObjectId& spaceId);
 
     // Null for those that are not part of the session.
     [[nodiscard]] RbkAlgorithmComputeSideSurfaces* sideAlgorithm() const;

@@ -15,6 +15,13 @@ inline const VyrRbkCalculationStyleData& workingStyle()
     return VyrDbRbkCalculationManager::instance().getWorkingCalculationStyleData();
 }
 
+/// What is added by hand to a room without a working result would be kept nowhere, so the blank result that stands in
+/// for such a room is to stay blank.
+inline bool hasWorkingResult(const VyrDbObjectId& spaceId)
+{
+    return VyrDbRbkCalculationManager::instance().findWorkingRoomQuantityDataFor(spaceId) != nullptr;
+}
+
 inline CsDbCacheDataRoom& cacheOf(const VyrRbkRoomQuantityData& room)
 {
     return VyrDbRbkCalculationManager::instance().getRoomCache(room.mSpaceId);

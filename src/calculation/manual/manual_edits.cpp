@@ -1,12 +1,14 @@
 #include "calculation/manual/manual_edits.hpp"
 
-#include "calculation/calculation_manager.hpp"
+#include "calculation/current_calculation.hpp"
 #include "calculation/pieces.hpp"
 #include "framework/room_book_utils.hpp"
 #include "framework/texts.hpp"
 #include "geometry/geometry_manager.hpp"
 #include "model/results/side_sub_face.hpp"
 #include "tags/tag_manager.hpp"
+
+#include <algorithm>
 
 namespace {
 
@@ -15,6 +17,18 @@ constexpr TextId kNumericalEntry{2053};
 constexpr auto kManual = eCalculationType::manual;
 
 using Sides = CsArray<VyrGeoFaces>;
+
+bool isInWorkingResult(const CloningPtr<VyrRbkSubFaceData>& total)
+{
+    return total && hasWorkingResult(total->mRoomId);
+}
+
+/// Carrying a piece over into the list that holds it would grow that list under it, and double what it carries.
+template <class Item>
+bool isOneOf(const Item& item, const CsArray<Item>& list)
+{
+    return std::ranges::any_of(list, [&](const Item& each) { return &each == &item; });
+}
 
 Sides sidesOf(const VyrDbObjectId& objectId)
 {
@@ -126,6 +140,8 @@ template <eSurfaceType kType>
 ErrorStatus RbkManualEdits<kType>::addManualSelectedObjectForRoom(const VyrDbObjectId& objectId,
                                                                   VyrRbkRoomQuantityData& room)
 {
+    if (!hasWorkingResult(room.mSpaceId))
+        return ErrorStatus::missingInput;
     Sides sides = sidesOf(objectId);
     VyrRbkSurfaceData* surface = room.getSurfaceDataFor(objectId, kType, kManual, false, true);
     if (!surface)
@@ -141,11 +157,11 @@ template <eSurfaceType kType>
 ErrorStatus RbkManualEdits<kType>::addManualSelectedFaceForRoom(const VyrDbObjectId& objectId, const VyrGeoFaces& faces,
                                                                 VyrRbkSurfaceData& surface)
 {
-    if (!surface.mTotal)
+    if (!isInWorkingResult(surface.mTotal))
         return ErrorStatus::missingInput;
     const VyrDbObjectId roomId = surface.mTotal->mRoomId;
     appendPickedFace(surface, {kType, roomId, objectId}, faces,
-                     VyrDbRbkCalculationManager::instance().getWorkingRoomQuantityDataFor(roomId));
+                     *VyrDbRbkCalculationManager::instance().findWorkingRoomQuantityDataFor(roomId));
     surface.totalize(true);
     return ErrorStatus::ok;
 }
@@ -153,6 +169,8 @@ ErrorStatus RbkManualEdits<kType>::addManualSelectedFaceForRoom(const VyrDbObjec
 template <eSurfaceType kType>
 ErrorStatus RbkManualEdits<kType>::addManualSelectedObjectForFace(const VyrDbObjectId& objectId, VyrRbkFaceData& face)
 {
+    if (!isInWorkingResult(face.mTotal))
+        return ErrorStatus::missingInput;
     VyrRbkSubFaceGroupData* group = face.getSubFaceGroupDataFor(objectId, kManual, false);
     if (!group || !group->mTotal)
         return ErrorStatus::missingInput;
@@ -166,7 +184,7 @@ template <eSurfaceType kType>
 ErrorStatus RbkManualEdits<kType>::addManualSelectedFaceForFace(const VyrDbObjectId& objectId, const VyrGeoFaces& faces,
                                                                 VyrRbkSubFaceGroupData& group)
 {
-    if (!group.mTotal)
+    if (!isInWorkingResult(group.mTotal))
         return ErrorStatus::missingInput;
     appendPickedMember(group, {kType, group.mTotal->mRoomId, objectId}, faces);
     group.totalize(true);
@@ -177,7 +195,7 @@ template <eSurfaceType kType>
 ErrorStatus RbkManualEdits<kType>::addNumericalFace(VyrRbkFaceData& face)
 {
     const VyrRbkSubFaceData* main = face.getMainSubFace();
-    if (!main || !face.mTotal)
+    if (!main || !isInWorkingResult(face.mTotal))
         return ErrorStatus::missingInput;
 
     Piece entry = makePiece({kType, face.mTotal->mRoomId, main->mObjectId}, eLevelType::groupTotal, eOperator::subtract,
@@ -193,6 +211,8 @@ template <eSurfaceType kType>
 ErrorStatus RbkManualEdits<kType>::updateManualSelectedObjectForRoom(VyrRbkSurfaceData& stored,
                                                                      VyrRbkRoomQuantityData& room)
 {
+    if (isOneOf(stored, *room.getSurfaces(kType)))
+        return ErrorStatus::missingInput;
     VyrRbkSurfaceData* surface = successorOf(stored, kType, room);
     if (!surface)
         return ErrorStatus::missingInput;
@@ -227,6 +247,8 @@ template <eSurfaceType kType>
 ErrorStatus RbkManualEdits<kType>::updateManualSelectedObjectForFace(VyrRbkSubFaceGroupData& stored,
                                                                      VyrRbkFaceData& face)
 {
+    if (isOneOf(stored, face.mGroups))
+        return ErrorStatus::missingInput;
     auto* group = stored.mTotal ? face.getSubFaceGroupDataFor(stored.mTotal->mObjectId, kManual, true) : nullptr;
     if (!group)
         return ErrorStatus::missingInput;

@@ -5,8 +5,9 @@
 /// What the user adds by hand to the walls, floors or ceilings of a working result, during an edit session, and how
 /// that is measured again in a later calculation.
 ///
-/// Every new piece gets a quantity id at once. A surface, face or group that is added to must have its total;
-/// otherwise the result is `missingInput` and nothing changes.
+/// Every new piece gets a quantity id at once. A surface, face or group that is added to must have its total, and its
+/// room a working result; otherwise the result is `missingInput` and nothing changes. So it is, too, for an update
+/// that would carry a surface or group into the room or face that holds it.
 template <eSurfaceType kType>
 class RbkManualEdits {
 public:

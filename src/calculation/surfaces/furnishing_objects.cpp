@@ -167,6 +167,8 @@ void RbkAlgorithmComputeFurnishingObjects::getBoundingBox(FootprintMap& boxes, c
 ErrorStatus RbkAlgorithmComputeFurnishingObjects::addManualSelectedObject(const VyrDbObjectId& objectId,
                                                                           VyrRbkRoomQuantityData& room)
 {
+    if (!hasWorkingResult(room.mSpaceId))
+        return ErrorStatus::missingInput;
     ErrorStatus status{};
     VyrRbkSurfaceData* surface = count(objectId, eCalculationType::manual, room, status);
     if (!surface)

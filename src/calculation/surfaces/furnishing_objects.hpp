@@ -18,7 +18,8 @@ public:
     ErrorStatus run() override { return detectFurnitureEntities(); }
     ErrorStatus detectFurnitureEntities();
 
-    /// Counts any picked object as furniture of the room, wherever it stands.
+    /// Counts any picked object as furniture of the room, wherever it stands; `missingInput` for a room without a
+    /// working result.
     static ErrorStatus addManualSelectedObject(const VyrDbObjectId& objectId, VyrRbkRoomQuantityData& room);
     /// Carries such objects of a stored result into a newly calculated room.
     static ErrorStatus updateManualSelectedObject(VyrRbkSurfaceData& stored, VyrRbkRoomQuantityData& room);

@@ -76,6 +76,8 @@ ErrorStatus RbkAlgorithmComputeRoomCircumference::run()
 ErrorStatus RbkAlgorithmComputeRoomCircumference::addManualSelectedObject(const VyrDbObjectId& objectId,
                                                                           VyrRbkRoomQuantityData& room)
 {
+    if (!hasWorkingResult(room.mSpaceId))
+        return ErrorStatus::missingInput;
     return measurePickedCurve(objectId, room, nullptr, [](VyrRbkSubFaceData& total) {
         VyrDbRbkIDtagManager::instance().getQuantityIDNew(&total);
     });

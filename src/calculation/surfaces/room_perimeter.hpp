@@ -11,7 +11,8 @@ public:
 
     ErrorStatus run() override;
 
-    /// Adds the curve of a picked object as a further perimeter; `nothingToDo` for an object without one.
+    /// Adds the curve of a picked object as a further perimeter; `nothingToDo` for an object without one, and
+    /// `missingInput` for a room without a working result.
     static ErrorStatus addManualSelectedObject(const VyrDbObjectId& objectId, VyrRbkRoomQuantityData& room);
     /// Measures such a perimeter of a stored result again, for a newly calculated room.
     static ErrorStatus updateManualSelectedObject(VyrRbkSurfaceData& stored, VyrRbkRoomQuantityData& room);

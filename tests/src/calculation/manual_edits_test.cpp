@@ -1,6 +1,9 @@
 #include "tests/src/calculation/calculation_test.hpp"
 
+#include "calculation/surfaces/furnishing_objects.hpp"
+#include "calculation/surfaces/room_perimeter.hpp"
 #include "calculation/surfaces/side_surfaces.hpp"
+#include "model/results/containers.hpp"
 #include "tests/src/calculation/room_editor.hpp"
 
 using namespace testing;
@@ -121,6 +124,123 @@ TEST_F(ManualEdits, AContainerWithoutATotalIsRefusedAndStaysAsItIs)
                             Walls::addManualSelectedFaceForFace(id("east"), picked, group)}),
                 Each(ErrorStatus::missingInput));
     EXPECT_EQ(surface.mFaces.size() + face.mGroups.size() + group.mMembers.size(), 3u);
+}
+
+/// Whether the room to be edited has been calculated in this command, is stored from an earlier one, or has no result.
+enum class Start { calculated, stored, none };
+
+struct Sequence {
+    const char* name;
+    Start start;
+    bool inEditSession;
+};
+
+constexpr std::array kSequences{
+    Sequence{"Calculated", Start::calculated, true}, Sequence{"CalculatedOutsideASession", Start::calculated, false},
+    Sequence{"Stored", Start::stored, true},         Sequence{"StoredOutsideASession", Start::stored, false},
+    Sequence{"WithoutResult", Start::none, true},    Sequence{"WithoutResultOutsideASession", Start::none, false}};
+
+/// Each case has managers of its own, and so a blank result that no earlier case has touched.
+class EditSequences : public ModuleTest, public WithParamInterface<std::tuple<Placement, Sequence>> {
+protected:
+    static constexpr double kWalls = 18 * Plan::kHeight;
+    /// Beside a counter 3 long, as a perimeter, and the box as furniture: of the box's sides of 1: all of them, one,
+    /// all of them again on the first face with a deduction of 0.25 there, and one more in the box's group of that
+    /// face.
+    static constexpr double kPicked = 6 + 1 + 6 - 0.25 + 1;
+
+    void expectFigures(bool picked) const
+    {
+        for (int run = 0; run < 2; ++run) {
+            auto book = app::calculate();
+            const auto& room = roomNumbered(book.style, "101");
+            const Figures figures(room, mPlacement);
+            EXPECT_NEAR(figures.walls, kWalls + (picked ? kPicked : 0), 1e-9) << "run " << run;
+            EXPECT_NEAR(figures.perimeter, 18 + (picked ? 3 : 0), 1e-9) << "run " << run;
+            EXPECT_THAT(room.mFurnishingSurfaces, SizeIs(picked ? 1 : 0)) << "run " << run;
+        }
+    }
+
+    const Placement mPlacement = std::get<0>(GetParam());
+    const Sequence mSequence = std::get<1>(GetParam());
+};
+
+INSTANTIATE_TEST_SUITE_P(, EditSequences, Combine(ValuesIn(kPlacements), ValuesIn(kSequences)), [](const auto& test) {
+    return std::string(std::get<0>(test.param).name) + std::get<1>(test.param).name;
+});
+
+/// Every operation in turn, each on what the one before has made, as a user interface goes on from what it shows. Where
+/// nothing was made, it makes the surface and its face itself, as it may.
+CsArray<ErrorStatus> pickIntoEverything(RoomEditor& user)
+{
+    const VyrDbObjectId box = user.id("box");
+    VyrRbkRoomQuantityData& room = user.room();
+    CsArray<ErrorStatus> statuses{
+        RbkAlgorithmComputeRoomCircumference::addManualSelectedObject(user.id("counter"), room),
+        RbkAlgorithmComputeFurnishingObjects::addManualSelectedObject(box, room),
+        Walls::addManualSelectedObjectForRoom(box, room)};
+    VyrRbkSurfaceData& surface =
+        *room.getSurfaceDataFor(box, eSurfaceType::side, eCalculationType::manual, false, true);
+    if (surface.mFaces.empty())
+        surface.mFaces.push_back({.mSurfaceType = eSurfaceType::side,
+                                  .mCalculationType = eCalculationType::manual,
+                                  .mTotal = newTotalFor(box, eSurfaceType::side, eLevelType::faceTotal,
+                                                        eCalculationType::manual, room.mSpaceId, room)});
+
+    statuses.push_back(Walls::addManualSelectedFaceForRoom(box, user.pickFaces("box", {1}), surface));
+    VyrRbkFaceData& face = surface.mFaces.front();
+    statuses.push_back(Walls::addManualSelectedObjectForFace(box, face));
+    statuses.push_back(Walls::addNumericalFace(face));
+    if (statuses.back() == ErrorStatus::ok)
+        user.typeArea(*face.mGroups.back().mTotal, 0.25);
+    VyrRbkSubFaceGroupData& group = *face.getSubFaceGroupDataFor(box, eCalculationType::manual, false);
+    statuses.push_back(Walls::addManualSelectedFaceForFace(box, user.pickFaces("box", {1}), group));
+
+    // What is to be carried over must not be what it is carried into.
+    statuses.push_back(Walls::updateManualSelectedObjectForFace(group, face));
+    statuses.push_back(Walls::updateManualSelectedObjectForRoom(surface, room));
+    return statuses;
+}
+
+TEST_P(EditSequences, KeepEveryEditOnceOrRefuseItAndChangeNothing)
+{
+    constexpr auto kOk = ErrorStatus::ok;
+    constexpr auto kRefused = ErrorStatus::missingInput;
+    open(Plan()
+             .room()
+             .wall("counter", "Stud", {10, 0}, {13, 0})
+             .add(R"({"id": "box", "type": "massElement", "at": [9, 9, 0], "size": [1, 1, 1]})"),
+         mPlacement);
+    if (mSequence.start == Start::stored)
+        app::calculate();
+    {
+        app::Calculation calculation;
+        if (mSequence.start == Start::calculated)
+            calculation.run();
+        RoomEditor user(manager().getWorkingRoomQuantityDataFor(id("room 101")),
+                        [&](std::string_view name) { return id(name); });
+        user.mPerMetre = mPlacement.perMetre;
+        CsArray<ErrorStatus> statuses;
+        if (mSequence.inEditSession)
+            calculation.edit([&] { statuses = pickIntoEverything(user); });
+        else
+            statuses = pickIntoEverything(user);
+
+        if (mSequence.start == Start::none) {
+            EXPECT_THAT(statuses, Each(kRefused));
+            const VyrRbkRoomQuantityData& blank = user.room();
+            ASSERT_THAT(blank.mSideSurfaces, SizeIs(1)) << "only what the user interface made";
+            EXPECT_THAT(blank.mSideSurfaces[0].mFaces, SizeIs(1));
+            EXPECT_THAT(blank.mSideSurfaces[0].mFaces[0].mGroups, SizeIs(1));
+            EXPECT_THAT(blank.mSideSurfaces[0].mFaces[0].mGroups[0].mMembers, IsEmpty());
+            EXPECT_THAT(blank.mCircumferenceSurfaces, IsEmpty());
+            EXPECT_THAT(blank.mFurnishingSurfaces, IsEmpty());
+        } else {
+            EXPECT_THAT(statuses, ElementsAre(kOk, kOk, kOk, kOk, kOk, kOk, kOk, kRefused, kRefused));
+        }
+        calculation.finish();
+    }
+    expectFigures(mSequence.start != Start::none);
 }
 
 } // namespace
