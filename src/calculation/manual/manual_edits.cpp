@@ -1,10 +1,12 @@
 #include "calculation/manual/manual_edits.hpp"
 
 #include "calculation/current_calculation.hpp"
+#include "calculation/manual/realignment.hpp"
 #include "calculation/pieces.hpp"
 #include "framework/room_book_utils.hpp"
 #include "framework/texts.hpp"
 #include "geometry/geometry_manager.hpp"
+#include "model/results/containers.hpp"
 #include "model/results/side_sub_face.hpp"
 #include "tags/tag_manager.hpp"
 
@@ -89,6 +91,42 @@ void appendPickedMember(VyrRbkSubFaceGroupData& group, const PieceSource& source
     group.mMembers.emplace_back(std::move(piece));
 }
 
+/// The face that the calculation measures where picked faces of the object lie; null where it measures none. Picked
+/// faces are in the coordinates of their object, measured ones in those of the room.
+VyrRbkFaceData* measuredFaceAt(const VyrDbObjectId& objectId, const VyrGeoFaces& picked,
+                               CsArray<VyrRbkSurfaceData>& surfaces)
+{
+    if (picked.empty())
+        return nullptr;
+    for (VyrRbkSurfaceData& surface : surfaces)
+        for (VyrRbkFaceData& face : surface.mFaces) {
+            const VyrRbkSubFaceData* main = face.getMainSubFace();
+            if (!isComputed(face) || !main || main->mObjectId != objectId || main->mTouchingFaces.empty())
+                continue;
+            const VyrGeoFaces seen = seenFrom(main->mTouchingFaces.front().mMatrix, picked);
+            if (seen.front().mPlane.isEqualTo(main->mTouchingFaces.front().mPlane) &&
+                CsDbGeoFace3dManager::instance().areProfilesTouching(seen, main->mTouchingFaces))
+                return &face;
+        }
+    return nullptr;
+}
+
+/// A picked face that the calculation has come to measure counts once: the measured face takes it for its predecessor,
+/// with the edits of its main piece and total, their quantity ids, and the groups that the user added to it.
+void handOver(VyrRbkFaceData picked, const VyrRbkFaceData& storedFace, VyrRbkFaceData& measured)
+{
+    VyrRbkSubFaceData& main = *picked.getMainSubFace();
+    main.mTouchingFaces =
+        seenFrom(measured.getMainSubFace()->mTouchingFaces.front().mMatrix, std::move(main.mTouchingFaces));
+    VyrRbkSubFaceGroupData& first = picked.mGroups.front();
+    picked.mCalculationType = first.mCalculationType = eCalculationType::computed;
+    for (VyrRbkSubFaceData* piece : {&main, first.mTotal.get(), picked.mTotal.get()})
+        if (piece)
+            piece->mCalculationType = eCalculationType::computed;
+    picked.mGroups.insert(picked.mGroups.end(), storedFace.mGroups.begin() + 1, storedFace.mGroups.end());
+    measured.update(picked);
+}
+
 /// Of an object's parallel sides that the piece might be, it is the one whose plane is nearest.
 const VyrGeoFaces* successorOf(const VyrGeoFaces& faces, const Sides& sides)
 {
@@ -134,6 +172,38 @@ VyrRbkSurfaceData* successorOf(const VyrRbkSurfaceData& stored, eSurfaceType typ
     return heir ? heir : room.getSurfaceDataFor(stored.mObjectId, type, kManual, true, true);
 }
 
+/// A picked face is measured again. One that the calculation has come to measure itself is handed over to the measured
+/// face; any other goes into the surface, with the groups that the user added to it.
+template <eSurfaceType kType>
+void carryFace(VyrRbkFaceData& storedFace, VyrRbkSurfaceData& surface, VyrRbkRoomQuantityData& room)
+{
+    VyrRbkFaceData face = storedFace;
+    face.mGroups.resize(std::min<std::size_t>(face.mGroups.size(), 1));
+    VyrRbkSubFaceData* main = face.getMainSubFace();
+    const bool isPicked = main && main->mCalculationType == kManual;
+    if (isPicked) {
+        measureAgain(*main);
+        if (VyrRbkFaceData* measured =
+                measuredFaceAt(main->mObjectId, main->mTouchingFaces, *room.getSurfaces(kType))) {
+            handOver(std::move(face), storedFace, *measured);
+            return;
+        }
+        if (!main->isModified(VyrRbkSubFaceData::eSubSurfaceMaterials))
+            assignMaterials(*main, room);
+    }
+    VyrRbkFaceData& carried = surface.mFaces.emplace_back(std::move(face));
+    if (!isPicked)
+        return;
+
+    for (std::size_t index = 1; index < storedFace.mGroups.size(); ++index) {
+        VyrRbkSubFaceGroupData& group = storedFace.mGroups[index];
+        if (group.mCalculationType == kManual)
+            RbkManualEdits<kType>::updateManualSelectedObjectForFace(group, carried);
+        else if (group.mCalculationType == eCalculationType::numerical)
+            carried.mGroups.push_back(group);
+    }
+}
+
 } // namespace
 
 template <eSurfaceType kType>
@@ -146,9 +216,11 @@ ErrorStatus RbkManualEdits<kType>::addManualSelectedObjectForRoom(const VyrDbObj
     VyrRbkSurfaceData* surface = room.getSurfaceDataFor(objectId, kType, kManual, false, true);
     if (!surface)
         return ErrorStatus::missingInput;
+    // A side that the calculation measures counts already.
     for (VyrGeoFaces& side : sides)
-        appendPickedFace(*surface, {kType, room.mSpaceId, objectId}, std::move(side), room)
-            .mTotal->setIsModified(VyrRbkSubFaceData::eSubSurfaceName);
+        if (!measuredFaceAt(objectId, side, *room.getSurfaces(kType)))
+            appendPickedFace(*surface, {kType, room.mSpaceId, objectId}, std::move(side), room)
+                .mTotal->setIsModified(VyrRbkSubFaceData::eSubSurfaceName);
     surface->totalize(true);
     return ErrorStatus::ok;
 }
@@ -160,8 +232,10 @@ ErrorStatus RbkManualEdits<kType>::addManualSelectedFaceForRoom(const VyrDbObjec
     if (!isInWorkingResult(surface.mTotal))
         return ErrorStatus::missingInput;
     const VyrDbObjectId roomId = surface.mTotal->mRoomId;
-    appendPickedFace(surface, {kType, roomId, objectId}, faces,
-                     *VyrDbRbkCalculationManager::instance().findWorkingRoomQuantityDataFor(roomId));
+    VyrRbkRoomQuantityData& room = *VyrDbRbkCalculationManager::instance().findWorkingRoomQuantityDataFor(roomId);
+    if (measuredFaceAt(objectId, faces, *room.getSurfaces(kType)))
+        return ErrorStatus::nothingToDo;
+    appendPickedFace(surface, {kType, roomId, objectId}, faces, room);
     surface.totalize(true);
     return ErrorStatus::ok;
 }
@@ -219,26 +293,9 @@ ErrorStatus RbkManualEdits<kType>::updateManualSelectedObjectForRoom(VyrRbkSurfa
     if (surface->mTotal && surface->mTotal->mCalculationType != eCalculationType::computed && stored.mTotal)
         surface->mTotal->update(*stored.mTotal);
 
-    for (VyrRbkFaceData& storedFace : stored.mFaces) {
-        if (storedFace.mCalculationType == eCalculationType::computed)
-            continue;
-        VyrRbkFaceData& face = surface->mFaces.emplace_back(storedFace);
-        face.mGroups.resize(std::min<std::size_t>(face.mGroups.size(), 1));
-        VyrRbkSubFaceData* main = face.getMainSubFace();
-        if (!main || main->mCalculationType != kManual)
-            continue;
-        measureAgain(*main);
-        if (!main->isModified(VyrRbkSubFaceData::eSubSurfaceMaterials))
-            assignMaterials(*main, room);
-
-        for (std::size_t index = 1; index < storedFace.mGroups.size(); ++index) {
-            VyrRbkSubFaceGroupData& group = storedFace.mGroups[index];
-            if (group.mCalculationType == kManual)
-                updateManualSelectedObjectForFace(group, face);
-            else if (group.mCalculationType == eCalculationType::numerical)
-                face.mGroups.push_back(group);
-        }
-    }
+    for (VyrRbkFaceData& storedFace : stored.mFaces)
+        if (storedFace.mCalculationType != eCalculationType::computed)
+            carryFace<kType>(storedFace, *surface, room);
     surface->totalize(true);
     return ErrorStatus::ok;
 }

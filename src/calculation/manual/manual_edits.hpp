@@ -11,9 +11,10 @@
 template <eSurfaceType kType>
 class RbkManualEdits {
 public:
-    /// Each side of the object becomes a face of the room's surface for that object.
+    /// Each side of the object becomes a face of the room's surface for that object. What the calculation measures of
+    /// it counts once: such a side is left out.
     static ErrorStatus addManualSelectedObjectForRoom(const VyrDbObjectId& objectId, VyrRbkRoomQuantityData& room);
-    /// The picked faces of an object become one face of the surface.
+    /// The picked faces of an object become one face of the surface; `nothingToDo` where the calculation measures them.
     static ErrorStatus addManualSelectedFaceForRoom(const VyrDbObjectId& objectId, const CsArray<VyrGeoFace3d>& faces,
                                                     VyrRbkSurfaceData& surface);
     /// Each side of the object becomes a member of the face's group for that object.
@@ -24,7 +25,8 @@ public:
     /// Appends a deduction whose area the user is going to type.
     static ErrorStatus addNumericalFace(VyrRbkFaceData& face);
 
-    /// Carries the faces that the user added to a stored surface into a newly calculated room.
+    /// Carries the faces that the user added to a stored surface into a newly calculated room. A picked face that the
+    /// calculation has come to measure becomes the measured face's predecessor instead, with its edits and additions.
     static ErrorStatus updateManualSelectedObjectForRoom(VyrRbkSurfaceData& stored, VyrRbkRoomQuantityData& room);
     /// Carries a group that the user added to a stored face into its successor.
     static ErrorStatus updateManualSelectedObjectForFace(VyrRbkSubFaceGroupData& stored, VyrRbkFaceData& face);

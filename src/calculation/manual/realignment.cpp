@@ -20,17 +20,6 @@ SubFaceList measuredPiecesOf(VyrRbkRoomQuantityData& room)
     return pieces;
 }
 
-/// The same places in the world, described in other coordinates.
-VyrGeoFaces seenFrom(const KxGeMatrix3d& system, VyrGeoFaces faces)
-{
-    for (VyrGeoFace3d& face : faces)
-        face.mMatrix = system.inverse() * face.mMatrix;
-    CsDbGeoFace3dManager::transformTouchingProfile(faces, false);
-    for (VyrGeoFace3d& face : faces)
-        face.mMatrix = system;
-    return faces;
-}
-
 bool isStillThere(const VyrDbObjectId& object, const VyrGeoFaces& faces, const SubFaceList& pieces)
 {
     return std::ranges::any_of(pieces, [&](const VyrRbkSubFaceData* piece) {
@@ -40,6 +29,16 @@ bool isStillThere(const VyrDbObjectId& object, const VyrGeoFaces& faces, const S
 }
 
 } // namespace
+
+VyrGeoFaces seenFrom(const KxGeMatrix3d& system, VyrGeoFaces faces)
+{
+    for (VyrGeoFace3d& face : faces)
+        face.mMatrix = system.inverse() * face.mMatrix;
+    CsDbGeoFace3dManager::transformTouchingProfile(faces, false);
+    for (VyrGeoFace3d& face : faces)
+        face.mMatrix = system;
+    return faces;
+}
 
 void realign(VyrRbkRoomQuantityData& stored, VyrRbkRoomQuantityData& room)
 {

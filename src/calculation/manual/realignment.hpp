@@ -1,6 +1,11 @@
 #pragma once
 
+#include "geometry/face.hpp"
+
 class VyrRbkRoomQuantityData;
+
+/// The same places in the world, described in other coordinates.
+VyrGeoFaces seenFrom(const KxGeMatrix3d& system, VyrGeoFaces faces);
 
 /// Pieces are recognised by their place in the room's coordinates, and those hang on the first edge of its outline.
 /// When that edge has moved while the room stayed, as it does with the wall at its start, this gives the stored pieces

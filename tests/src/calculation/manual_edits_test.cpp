@@ -1,8 +1,11 @@
 #include "tests/src/calculation/calculation_test.hpp"
 
+#include "calculation/surfaces/ceiling_surfaces.hpp"
 #include "calculation/surfaces/furnishing_objects.hpp"
 #include "calculation/surfaces/room_perimeter.hpp"
 #include "calculation/surfaces/side_surfaces.hpp"
+#include "geometry/face_manager.hpp"
+#include "geometry/geometry_manager.hpp"
 #include "model/results/containers.hpp"
 #include "tests/src/calculation/room_editor.hpp"
 
@@ -11,6 +14,7 @@ using namespace testing;
 namespace {
 
 using Walls = RbkAlgorithmComputeSideSurfaces;
+using Ceilings = RbkAlgorithmComputeCeilingSurfaces;
 
 class ManualEdits : public ModuleTest {
 protected:
@@ -124,6 +128,157 @@ TEST_F(ManualEdits, AContainerWithoutATotalIsRefusedAndStaysAsItIs)
                             Walls::addManualSelectedFaceForFace(id("east"), picked, group)}),
                 Each(ErrorStatus::missingInput));
     EXPECT_EQ(surface.mFaces.size() + face.mGroups.size() + group.mMembers.size(), 3u);
+}
+
+/// The walls of the room of 5 by 4 are mitred at its corners. Its west wall stands 20 further west at first, and a
+/// column of 0.4 by 0.4 stands in it, which its outline goes round only later.
+class PickedAndMeasured : public PlacedModuleTest {
+protected:
+    static constexpr double kWalls = 18 * Plan::kHeight;
+    static constexpr double kWestSide = 4 * Plan::kHeight; ///< as the room sees it, between the mitres
+    static constexpr double kColumnSides = 4 * 0.4 * Plan::kHeight;
+    static constexpr double kColumnEnds = 2 * 0.4 * 0.4;
+    static constexpr Vector3 kWestward{-1, 0, 0};
+
+    static Plan farWest() { return Plan().room().change("west", R"({"from": [-20.15, 4.15], "to": [-20.15, -0.15]})"); }
+    static Plan withColumn(bool goneRound)
+    {
+        return Plan().room().add(kColumn).change("room 101", goneRound ? R"({"holes": [)" + kSquare + "]}" : "{}");
+    }
+
+    void correct(const std::function<void(RoomEditor&)>& edits)
+    {
+        app::Calculation calculation;
+        calculation.run();
+        RoomEditor user(roomNumbered(calculation.style(), "101"), [&](std::string_view name) { return id(name); });
+        user.mPerMetre = GetParam().perMetre;
+        calculation.edit([&] { edits(user); });
+        calculation.finish();
+    }
+
+    /// The room's own result, which stays the same when it is calculated again.
+    VyrRbkRoomQuantityData recalculated(double walls) const
+    {
+        VyrRbkRoomQuantityData room;
+        for (int run = 0; run < 2; ++run) {
+            auto book = app::calculate();
+            room = roomNumbered(book.style, "101");
+            EXPECT_NEAR(Figures(room, GetParam()).walls, walls, 1e-9) << "run " << run;
+        }
+        return room;
+    }
+
+    /// The side of an element that is seen looking the way drawn: its faces point into the element.
+    [[nodiscard]] VyrGeoFaces sideOf(std::string_view element, const Vector3& looking) const
+    {
+        for (VyrGeoFaces& side :
+             VyrDbRbkGeometryManager::instance().getEntityTouchingProfiles(id(element), true, false))
+            if ((side.front().mMatrix * side.front().mPlane.normal()).dot(GetParam().direction(looking)) > 0.99)
+                return side;
+        throw std::out_of_range("no side is seen that way");
+    }
+
+    /// The face of what was picked of an element that holds the side seen looking the way drawn.
+    [[nodiscard]] VyrRbkFaceData& pickedFace(RoomEditor& user, std::string_view element, const Vector3& looking) const
+    {
+        const VyrGeoFaces side = sideOf(element, looking);
+        auto& faces = user.surface(eSurfaceType::side, element).mFaces;
+        return *faces.findIf([&](const VyrRbkFaceData& face) {
+            return CsDbGeoFace3dManager::instance().areProfilesTouching(face.getMainSubFace()->mTouchingFaces, side);
+        });
+    }
+
+private:
+    static inline const std::string kSquare = "[[2, 2], [2.4, 2], [2.4, 2.4], [2, 2.4]]";
+    static inline const std::string kColumn =
+        R"({"id": "pillar", "type": "column", "style": "Steel", "base": 0, "height": 2.7, "outline": )" + kSquare + "}";
+};
+
+INSTANTIATE_TEST_SUITE_P(, PickedAndMeasured, ValuesIn(kPlacements), PrintToStringParamName());
+
+TEST_P(PickedAndMeasured, AWallPickedWholeThatComesToBoundTheRoomCountsItsRoomSideOnceWithTheUsersEdits)
+{
+    // Where it stands at last, its far side is 4.6 long; top and bottom are 0.3 deep and 4 to 4.6 long. Its ends,
+    // which the mitres have replaced, keep the faces that were picked.
+    constexpr double kUnmeasured = 4.6 * Plan::kHeight + 2 * (4 + 4.6) / 2 * 0.3 + 2 * 0.3 * Plan::kHeight;
+    constexpr double kDeduction = 0.25;
+    open(farWest(), GetParam());
+    std::uint32_t pickedId = 0;
+    correct([&](RoomEditor& user) {
+        ASSERT_EQ(Walls::addManualSelectedObjectForRoom(user.id("west"), user.room()), ErrorStatus::ok);
+        VyrRbkFaceData& roomSide = pickedFace(user, "west", kWestward);
+        user.chooseMaterial(roomSide, "Timber");
+        typeDeduction(user, roomSide, kDeduction);
+        pickedId = roomSide.getMainSubFace()->mQuantityIds.front();
+    });
+    reopen(Plan().room(), GetParam());
+
+    const VyrRbkRoomQuantityData room = recalculated(kWalls + kUnmeasured - kDeduction);
+    const VyrRbkSurfaceData& west =
+        *room.mSideSurfaces.findIf([&](const auto& each) { return each.mObjectId == id("west"); });
+    ASSERT_THAT(west.mFaces, SizeIs(6)) << "the measured side and five picked ones";
+    const VyrRbkSubFaceData& measured = *west.mFaces.front().getMainSubFace();
+    EXPECT_EQ(measured.mCalculationType, eCalculationType::computed);
+    EXPECT_EQ(materialsOf(measured), "Timber");
+    EXPECT_THAT(measured.mQuantityIds, ElementsAre(pickedId));
+}
+
+TEST_P(PickedAndMeasured, ARoomSidePickedIntoAnotherWallCountsOnceWhenItsWallComesToBoundTheRoom)
+{
+    open(farWest(), GetParam());
+    correct([&](RoomEditor& user) {
+        ASSERT_EQ(Walls::addManualSelectedFaceForRoom(user.id("west"), sideOf("west", kWestward),
+                                                      user.surface(eSurfaceType::side, "south")),
+                  ErrorStatus::ok);
+    });
+    recalculated(kWalls - kWestSide + 4.3 * Plan::kHeight);
+    reopen(Plan().room(), GetParam());
+
+    recalculated(kWalls);
+}
+
+TEST_P(PickedAndMeasured, AColumnPickedWholeThenGoneRoundByTheOutlineCountsItsSidesOnce)
+{
+    open(withColumn(false), GetParam());
+    correct([](RoomEditor& user) {
+        ASSERT_EQ(Walls::addManualSelectedObjectForRoom(user.id("pillar"), user.room()), ErrorStatus::ok);
+    });
+    recalculated(kWalls + kColumnSides + kColumnEnds);
+    reopen(withColumn(true), GetParam());
+
+    recalculated(kWalls + kColumnSides + kColumnEnds);
+}
+
+TEST_P(PickedAndMeasured, PickingAMeasuredWallAddsWhatIsNotMeasuredOfIt)
+{
+    // The far side is 5.6 long, top and bottom 5 to 5.6, and the mitres are 0.3 deep on the square.
+    const double unmeasured = 5.6 * Plan::kHeight + 2 * (5 + 5.6) / 2 * 0.3 + 2 * 0.3 * std::sqrt(2) * Plan::kHeight;
+    open(Plan().room(), GetParam());
+    correct([&](RoomEditor& user) {
+        ASSERT_EQ(Walls::addManualSelectedObjectForRoom(user.id("south"), user.room()), ErrorStatus::ok);
+        EXPECT_NEAR(Figures(user.room(), GetParam()).walls, kWalls + unmeasured, 1e-9);
+        EXPECT_EQ(Walls::addManualSelectedFaceForRoom(user.id("south"), sideOf("south", {0, -1, 0}),
+                                                      user.surface(eSurfaceType::side, "east")),
+                  ErrorStatus::nothingToDo);
+    });
+
+    recalculated(kWalls + unmeasured);
+}
+
+TEST_P(PickedAndMeasured, PickingAMeasuredSlabAddsWhatIsNotMeasuredOfIt)
+{
+    // The slab of 5.6 by 4.6 and 0.25 thick shows the room 5 by 4 of its underside; its top and edges are not the
+    // room's.
+    constexpr double kUnmeasured = 5.6 * 4.6 + 2 * (5.6 + 4.6) * 0.25;
+    open(Plan().room(), GetParam());
+    correct([&](RoomEditor& user) {
+        ASSERT_EQ(Ceilings::addManualSelectedObjectForRoom(user.id("ceiling"), user.room()), ErrorStatus::ok);
+    });
+
+    for (int run = 0; run < 2; ++run) {
+        auto book = app::calculate();
+        EXPECT_NEAR(Figures(roomNumbered(book.style, "101"), GetParam()).ceiling, 20 + kUnmeasured, 1e-9) << run;
+    }
 }
 
 /// Whether the room to be edited has been calculated in this command, is stored from an earlier one, or has no result.
