@@ -183,8 +183,11 @@ void carryFace(VyrRbkFaceData& storedFace, VyrRbkSurfaceData& surface, VyrRbkRoo
     const bool isPicked = main && main->mCalculationType == kManual;
     if (isPicked) {
         measureAgain(*main);
-        if (VyrRbkFaceData* measured =
-                measuredFaceAt(main->mObjectId, main->mTouchingFaces, *room.getSurfaces(kType))) {
+        // A face without groups has no picked piece to hand over, only its total.
+        VyrRbkFaceData* measured =
+            face.mGroups.empty() ? nullptr
+                                 : measuredFaceAt(main->mObjectId, main->mTouchingFaces, *room.getSurfaces(kType));
+        if (measured) {
             handOver(std::move(face), storedFace, *measured);
             return;
         }
