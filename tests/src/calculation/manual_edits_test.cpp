@@ -171,9 +171,10 @@ protected:
     /// The side of an element that is seen looking the way drawn: its faces point into the element.
     [[nodiscard]] VyrGeoFaces sideOf(std::string_view element, const Vector3& looking) const
     {
+        constexpr double kAlike = 0.99; // the cosine between two directions that are the same but for rounding
         for (VyrGeoFaces& side :
              VyrDbRbkGeometryManager::instance().getEntityTouchingProfiles(id(element), true, false))
-            if ((side.front().mMatrix * side.front().mPlane.normal()).dot(GetParam().direction(looking)) > 0.99)
+            if ((side.front().mMatrix * side.front().mPlane.normal()).dot(GetParam().direction(looking)) > kAlike)
                 return side;
         throw std::out_of_range("no side is seen that way");
     }
@@ -231,6 +232,7 @@ TEST_P(PickedAndMeasured, ARoomSidePickedIntoAnotherWallCountsOnceWhenItsWallCom
                                                       user.surface(eSurfaceType::side, "south")),
                   ErrorStatus::ok);
     });
+    // Where the wall stands far away, its side is 4.3 long and takes the place of the missing one.
     recalculated(kWalls - kWestSide + 4.3 * Plan::kHeight);
     reopen(Plan().room(), GetParam());
 
