@@ -5,6 +5,7 @@
 #include "family/base/id_attribute.hpp"
 #include "family/spaces/space.hpp"
 #include "framework/drawing_utils.hpp"
+#include "geometry/face_manager.hpp"
 
 namespace {
 
@@ -43,6 +44,17 @@ Tessor::Body& CsDbCacheDataRoom::bodyClosedShellOriginal()
 Tessor::Body& CsDbCacheDataRoom::bodyClosedShellWorking()
 {
     return lazy(mBodyClosedShellWorking, [&] { return towerOn(mProfileWorking); });
+}
+
+Tessor::Body& CsDbCacheDataRoom::bodyAroundPieces()
+{
+    return lazy(mBodyAroundPieces, [&] {
+        Tessor::Body air = bodyClosedShellOriginal();
+        if (!mBodyBeyondOpenEdges.isEmpty())
+            CsDbGeoFace3dManager::instance().safeBodyBoolOperation(air, mBodyBeyondOpenEdges,
+                                                                   Tessor::BoolOperType::unite);
+        return air;
+    });
 }
 
 VyrDbObjectId CsDbCacheDataRoom::elementAlong(const VyrGeSegment& edge) const

@@ -27,6 +27,8 @@ public:
     // Until detection cuts them, each is the prism of its profile, reaching far above any ceiling.
     Tessor::Body& bodyClosedShellOriginal();
     Tessor::Body& bodyClosedShellWorking();
+    /// Where the pieces that stand into the room are seen from: the original shell, and the air beyond its open edges.
+    Tessor::Body& bodyAroundPieces();
 
     // Each is made when it is first asked for.
     CsDbCacheDataEntity& getEntityWallCache(const VyrDbObjectId& id) { return cacheIn(mWallCaches, id); }
@@ -47,6 +49,7 @@ public:
     VyrGeProfile mProfileWorking;
     std::optional<Tessor::Body> mBodyClosedShellOriginal;
     std::optional<Tessor::Body> mBodyClosedShellWorking;
+    std::optional<Tessor::Body> mBodyAroundPieces;
 
     EntityCacheMap mWallCaches;
     EntityCacheMap mFloorCaches;
@@ -55,6 +58,8 @@ public:
     CsArray<VyrDbObjectId> mTopRoofIds;       ///< when that is a roof, all the roofs that close the room with it
     CsArray<VyrDbObjectId> mMergedElementIds; ///< stub walls and columns that are measured with the walls they stand on
     CsArray<Modifier> mModifiers;
+    /// The air beyond the edges of the outline that no element bounds; empty for a room without pieces.
+    Tessor::Body mBodyBeyondOpenEdges;
 
 private:
     CsDbCacheDataEntity& cacheIn(EntityCacheMap& caches, const VyrDbObjectId& id);

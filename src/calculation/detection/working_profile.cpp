@@ -4,6 +4,7 @@
 #include "calculation/current_calculation.hpp"
 #include "family/elements/grid_assemblies.hpp"
 #include "geometry/face_manager.hpp"
+#include "geometry/tolerances.hpp"
 
 #include <algorithm>
 
@@ -56,33 +57,83 @@ void closeHolesOfFilteredElements(const CsDbCacheDataRoom& room, VyrGeProfile& p
     }
 }
 
-/// What a modifier takes up of the floor beside the walls, of which it is rid afterwards.
-VyrGeProfile footprintBesideWalls(CsDbCacheDataRoom& room, Tessor::Body& modifier)
-{
-    CsArray<CsDbCacheDataEntity*> walls;
-    for (auto& [id, wall] : room.mWallCaches)
-        if (!room.mMergedElementIds.contains(id))
-            walls.push_back(&wall);
+/// The walls beside which the modifiers stand, each seen from below once it is needed.
+class WallsBeside {
+public:
+    explicit WallsBeside(CsDbCacheDataRoom& room)
+    {
+        for (auto& [id, wall] : room.mWallCaches)
+            if (!room.mMergedElementIds.contains(id))
+                mWalls.push_back({&wall});
+    }
 
-    for (auto* wall : walls)
-        bodies::subtract(modifier, wall->bodyOriginalClean());
-    VyrGeProfile footprint = shadowOf(modifier);
-    for (auto* wall : walls)
-        if (mayOverlap(footprint, wall->bodyOriginalClean()))
-            adopt(footprint, footprint.subtract(cleanShadowOf(*wall)));
-    return footprint;
+    /// What a modifier takes up of the floor beside the walls, of which it is rid afterwards.
+    VyrGeProfile footprintOf(Tessor::Body& modifier)
+    {
+        for (auto& wall : mWalls)
+            bodies::subtract(modifier, wall.cache->bodyOriginalClean());
+        VyrGeProfile footprint = shadowOf(modifier);
+        for (auto& wall : mWalls)
+            if (mayOverlap(footprint, wall.cache->bodyOriginalClean()))
+                adopt(footprint, footprint.subtract(wall.shadow()));
+        return footprint;
+    }
+
+    /// Whether the point, on the edge of the area, lies on the edge of a wall.
+    bool bound(const VyrGeProfile& area, KxGePoint2d point)
+    {
+        const Box2 extents = area.getExtents();
+        return std::ranges::any_of(mWalls, [&](Wall& wall) {
+            return extents.overlaps(wall.cache->bodyOriginalClean().interval().xy(), kTouchTolerance) &&
+                   wall.shadow().closestDistance(point) < kTouchTolerance;
+        });
+    }
+
+private:
+    struct Wall {
+        CsDbCacheDataEntity* cache;
+        std::optional<VyrGeProfile> shadowOnceSeen;
+
+        const VyrGeProfile& shadow()
+        {
+            return shadowOnceSeen ? *shadowOnceSeen : shadowOnceSeen.emplace(cleanShadowOf(*cache));
+        }
+    };
+    CsArray<Wall> mWalls;
+};
+
+/// The room runs around a column or a pilaster that it measures, so that the piece of floor under it lies between
+/// the outline and the walls. What stands in the next room touches the outline only at an open edge, and is that
+/// room's; what stands in both is each room's as far as its outline goes.
+bool fillsRecess(const VyrGeProfile& profile, const VyrGeRing& piece, WallsBeside& walls)
+{
+    const VyrGeProfile area(piece);
+    bool touchesRoom = false;
+    for (const auto& edge : piece.segments()) {
+        const KxGePoint2d middle = edge.pointAt(0.5);
+        if (profile.closestDistance(middle) < kTouchTolerance)
+            touchesRoom = true;
+        else if (!walls.bound(area, middle))
+            return false;
+    }
+    return touchesRoom;
 }
 
-void includeFootprint(VyrGeProfile& profile, VyrGeProfile footprint)
+void includeFootprint(VyrGeProfile& profile, VyrGeProfile footprint, WallsBeside& walls)
 {
     for (std::size_t index = footprint.rings().size(); index-- > 0;) {
         VyrGeRing ring = footprint.removeRingAt(index);
         if (ring.area() < 0) {
             ring.reverse();
             adopt(profile, profile.subtract(VyrGeProfile(std::move(ring))));
-        } else if (CsDbGeoFace3dManager::areVyrRingsTouching(ring, profile)) {
-            adopt(profile, profile.unite(VyrGeProfile(std::move(ring))));
+            continue;
         }
+        if (!CsDbGeoFace3dManager::areVyrRingsTouching(ring, profile))
+            continue;
+        const auto outside = VyrGeProfile(std::move(ring)).subtract(profile);
+        for (const auto& piece : outside ? outside->rings() : KxArray<VyrGeRing>())
+            if (piece.area() > 0 && fillsRecess(profile, piece, walls))
+                adopt(profile, profile.unite(VyrGeProfile(piece)));
     }
 }
 
@@ -93,8 +144,9 @@ VyrGeProfile deriveWorkingProfile(CsDbCacheDataRoom& room)
     VyrGeProfile profile = room.profileOriginal();
     subtractWallFootprints(room, profile);
     closeHolesOfFilteredElements(room, profile);
+    WallsBeside walls(room);
     for (auto& modifier : room.mModifiers)
-        includeFootprint(profile, footprintBesideWalls(room, modifier.body));
+        includeFootprint(profile, walls.footprintOf(modifier.body), walls);
     profile.normalize();
     return profile;
 }

@@ -179,7 +179,7 @@ void ElementSurface::hideCoveredPart(SubArea& piece)
 
 void ElementSurface::addVisibleSides(SubArea& piece)
 {
-    Contacts sides = touching(mCache.bodyClosedShellOriginal(), piece.bodyWorking());
+    Contacts sides = touching(mCache.bodyAroundPieces(), piece.bodyWorking());
     if (sides.empty())
         return;
     const VyrRbkSubFaceGroupData addition = additionOf(piece, std::move(sides));

@@ -1,0 +1,129 @@
+/// Two rooms of 4 by 4 that meet without a wall between them: whatever stands at the edge that they share belongs to
+/// the room in which it stands, and counts once over both.
+
+#include "tests/src/calculation/calculation_test.hpp"
+
+#include "model/styles/variables.hpp"
+
+#include <fmt/core.h>
+
+using namespace testing;
+
+namespace {
+
+constexpr double kTolerance = 1e-6;
+constexpr double kWalls = 3 * 4 * Plan::kHeight;
+
+/// "room 101" from x = 0 to 4, "room 102" from 4 to 8, and nothing between them.
+Plan openPlan()
+{
+    return Plan()
+        .shell(8, 4)
+        .space("101", {{0, 0}, {4, 0}, {4, 4}, {0, 4}})
+        .space("102", {{4, 0}, {8, 0}, {8, 4}, {4, 4}});
+}
+
+/// A box of 2 by 2 on the floor, 0.2 high, with its south-west corner at the point.
+std::string plinthFrom(Point2 corner)
+{
+    return fmt::format(R"({{"modifiers": [{{"operation": "add", "at": [{}, {}, 0], "size": [2, 2, 0.2]}}]}})",
+                       corner.x + 1, corner.y + 1);
+}
+
+/// A beam 0.2 wide and 0.3 deep under the ceiling, into the south and north walls, from x to x + 0.2.
+std::string beamFrom(double x)
+{
+    return fmt::format(R"({{"id": "beam", "type": "beam", "style": "Steel", "from": [{0}, -0.15, 2.7],
+                           "to": [{0}, 4.15, 2.7], "width": 0.2, "depth": 0.3}})",
+                       x + 0.1);
+}
+
+struct Areas {
+    double walls, floor, ceiling;
+};
+
+class OpenEdges : public PlacedModuleTest {
+protected:
+    void calculate(const Plan& plan, bool separately)
+    {
+        open(plan, GetParam());
+        VyrRbkSettingsData settings;
+        settings.mBodyModifierSubAreas = settings.mInterferenceSubAreas = separately;
+        VyrDbVarsRoombook::get(OpenMode::write, true)->setSettingsData(settings);
+        mBook = app::calculate();
+        EXPECT_THAT(mBook.warnings, IsEmpty());
+    }
+
+    Areas areasOf(std::string_view number)
+    {
+        const Figures figures(roomNumbered(mBook.style, number), GetParam());
+        return {figures.walls, figures.floor, figures.ceiling};
+    }
+
+    void expectAreas(const Areas& west, const Areas& east)
+    {
+        const Areas in101 = areasOf("101"), in102 = areasOf("102");
+        for (const auto& [name, found, expected] :
+             {std::tuple{"walls", in101.walls + in102.walls, west.walls + east.walls},
+              {"floors", in101.floor + in102.floor, west.floor + east.floor},
+              {"ceilings", in101.ceiling + in102.ceiling, west.ceiling + east.ceiling}})
+            EXPECT_NEAR(found, expected, kTolerance) << name << " of both rooms";
+        for (const auto& [number, found, expected] : {std::tuple{"101", in101, west}, {"102", in102, east}}) {
+            EXPECT_NEAR(found.walls, expected.walls, kTolerance) << "walls of " << number;
+            EXPECT_NEAR(found.floor, expected.floor, kTolerance) << "floor of " << number;
+            EXPECT_NEAR(found.ceiling, expected.ceiling, kTolerance) << "ceiling of " << number;
+        }
+    }
+
+    app::RoomBook mBook;
+};
+
+INSTANTIATE_TEST_SUITE_P(, OpenEdges, ValuesIn(kPlacements), PrintToStringParamName());
+
+TEST_P(OpenEdges, APlinthCountsInTheRoomInWhichItStands)
+{
+    constexpr double kSide = 2 * 0.2, kHalfSide = kSide / 2;
+    constexpr Areas kBare{kWalls, 16, 16};
+    constexpr Areas kHalf{kWalls, 16 + kSide + 2 * kHalfSide, 16};
+    // Against the south wall it hides what it covers of that.
+    constexpr Areas kHalfAgainstWall{kWalls - kHalfSide, 16 + kSide + kHalfSide, 16};
+    constexpr Areas kBareAgainstWall{kWalls - kSide, 16, 16};
+    struct Case {
+        Point2 corner;
+        bool separately;
+        Areas west, east;
+    };
+    for (const auto& [corner, separately, west, east] : {
+             Case{{2, 1}, false, kBare, kBare},
+             {{2, 1}, true, {kWalls, 16 + 4 * kSide, 16}, kBare},
+             {{4, 1}, true, kBare, {kWalls, 16 + 4 * kSide, 16}},
+             {{2, 0}, false, kBareAgainstWall, kBare},
+             {{2, 0}, true, {kWalls - kSide, 16 + 3 * kSide, 16}, kBare},
+             // Where it stands in both rooms, each has its own part and neither the line between them.
+             {{3, 1}, false, kBare, kBare},
+             {{3, 1}, true, kHalf, kHalf},
+             {{3, 0}, false, {kWalls - kHalfSide, 16, 16}, {kWalls - kHalfSide, 16, 16}},
+             {{3, 0}, true, kHalfAgainstWall, kHalfAgainstWall},
+         }) {
+        SCOPED_TRACE(fmt::format("from ({}, {}), separately: {}", corner.x, corner.y, separately));
+        calculate(openPlan().change("floor", plinthFrom(corner)), separately);
+        expectAreas(west, east);
+    }
+}
+
+TEST_P(OpenEdges, ABeamCountsInTheRoomInWhichItStands)
+{
+    constexpr double kSide = 4 * 0.3, kUnderside = 4 * 0.2, kEnd = 0.2 * 0.3;
+    constexpr Areas kBare{kWalls, 16, 16};
+    constexpr Areas kWithBeam{kWalls - 2 * kEnd, 16, 16 - kUnderside + kUnderside + 2 * kSide};
+    constexpr Areas kWithHalf{kWalls - kEnd, 16, 16 - kUnderside / 2 + kUnderside / 2 + kSide};
+    using Case = std::tuple<double, Areas, Areas>;
+    for (const auto& [from, west, east] :
+         {Case{3.8, kWithBeam, kBare}, {4, kBare, kWithBeam}, {3.9, kWithHalf, kWithHalf}}) {
+        SCOPED_TRACE(fmt::format("from x = {}", from));
+        calculate(openPlan().add(beamFrom(from)), true);
+        expectAreas(west, east);
+    }
+}
+
+} // namespace
