@@ -111,6 +111,38 @@ TEST_P(OpenEdges, APlinthCountsInTheRoomInWhichItStands)
     }
 }
 
+TEST_P(OpenEdges, APilasterCountsInTheRoomInWhichItStands)
+{
+    constexpr double kSide = 0.2 * Plan::kHeight, kFootprint = 0.4 * 0.2;
+    constexpr Areas kBare{kWalls, 16, 16};
+    struct Case {
+        double from;
+        bool separately;
+        Areas west, east;
+    };
+    for (const auto& [from, separately, west, east] : {
+             Case{3.6, true, {kWalls + 2 * kSide, 16 - kFootprint, 16 - kFootprint}, kBare},
+             // Measured with its wall, its side at the edge is a side of that wall, which only the next room sees.
+             {3.6, false, {kWalls + kSide, 16 - kFootprint, 16 - kFootprint}, {kWalls + kSide, 16, 16}},
+             {4, true, kBare, {kWalls + 2 * kSide, 16 - kFootprint, 16 - kFootprint}},
+             {3.8,
+              true,
+              {kWalls + kSide, 16 - kFootprint / 2, 16 - kFootprint / 2},
+              {kWalls + kSide, 16 - kFootprint / 2, 16 - kFootprint / 2}},
+             {3.8,
+              false,
+              {kWalls + kSide, 16 - kFootprint / 2, 16 - kFootprint / 2},
+              {kWalls + kSide, 16 - kFootprint / 2, 16 - kFootprint / 2}},
+         }) {
+        SCOPED_TRACE(fmt::format("from x = {}, separately: {}", from, separately));
+        calculate(openPlan().change("south", fmt::format(R"({{"modifiers": [{{"operation": "add",
+                                                            "at": [{}, 0.1, 0], "size": [0.4, 0.2, 2.7]}}]}})",
+                                                         from + 0.2)),
+                  separately);
+        expectAreas(west, east);
+    }
+}
+
 TEST_P(OpenEdges, ABeamCountsInTheRoomInWhichItStands)
 {
     constexpr double kSide = 4 * 0.3, kUnderside = 4 * 0.2, kEnd = 0.2 * 0.3;
@@ -123,6 +155,25 @@ TEST_P(OpenEdges, ABeamCountsInTheRoomInWhichItStands)
         SCOPED_TRACE(fmt::format("from x = {}", from));
         calculate(openPlan().add(beamFrom(from)), true);
         expectAreas(west, east);
+    }
+}
+
+TEST_P(OpenEdges, NothingThatStandsAwayFromTheNextRoomChangesItsFigures)
+{
+    // Across room 101, flush with the edge; beyond 2 m and beyond twice a wall's depth from room 102.
+    const Plan plan = openPlan().change(
+        "ceiling", R"({"modifiers": [{"operation": "add", "at": [2.5, 2, 2.5], "size": [3, 4.3, 0.2]}]})");
+    for (const auto& [name, far] : {
+             std::pair{"a hole in the floor",
+                       Plan(plan).change("floor", R"({"holes": [[[1.2, 1.5], [1.8, 1.5], [1.8, 2.5], [1.2, 2.5]]]})")},
+             {"a window", Plan(plan).insert("window", "window", "south", 1.75, 0.8, 1.2, 0.9)},
+             {"a wall upstairs", Plan(plan).wall("upstairs", "Outer", {2, -0.15}, {2, 4.15}, 2.95)},
+         }) {
+        SCOPED_TRACE(name);
+        calculate(Plan(far).remove("room 102"), true);
+        const Areas alone = areasOf("101");
+        calculate(far, true);
+        expectAreas(alone, {kWalls, 16, 16});
     }
 }
 
