@@ -92,7 +92,8 @@ void cutOutOfItsHosts(CsDbCacheDataEntity& stub, EntityCacheMap& elements)
 
 void addHoles(CsDbCacheDataRoom& room, EntityCacheMap& elements)
 {
-    // Only by a niche in a wall can a room come to reach beyond its outline.
+    // A room reaches beyond its outline only into the niches of its walls, and into the recesses that its walls close
+    // around a column or a pilaster that it measures; never into the next room.
     constexpr double kDeeperThanAnyNiche = 2.0;
     const Box2 outline = room.profileOriginal().getExtents();
     const double margin = inDrawingUnits(kDeeperThanAnyNiche);
