@@ -280,8 +280,10 @@ Tessor::Body airBeyondOpenEdges(CsDbCacheDataRoom& room)
                     members.appendUnique(piece.mId);
         }
     }
-    for (const auto& id : members)
-        bodies::subtract(air, CsDbCacheDataEntity(id, room.ecsMatInv()).bodyOriginal());
+    for (const auto& id : members) {
+        const auto shape = VyrDbRbkCalculationManager::instance().getElementShape(id);
+        bodies::subtract(air, shape->realBody().transformed(room.ecsMatInv() * shape->ecsMat()));
+    }
     for (const auto& modifier : room.mModifiers)
         bodies::subtract(air, modifier.body);
     return air;

@@ -105,11 +105,11 @@ private:
 /// The room runs around a column or a pilaster that it measures, so that the piece of floor under it lies between
 /// the outline and the walls. What stands in the next room touches the outline only at an open edge, and is that
 /// room's; what stands in both is each room's as far as its outline goes.
-bool fillsRecess(const VyrGeProfile& profile, const VyrGeRing& piece, WallsBeside& walls)
+bool fillsRecess(const VyrGeProfile& profile, const VyrGeRing& part, WallsBeside& walls)
 {
-    const VyrGeProfile area(piece);
+    const VyrGeProfile area(part);
     bool touchesRoom = false;
-    for (const auto& edge : piece.segments()) {
+    for (const auto& edge : part.segments()) {
         const KxGePoint2d middle = edge.pointAt(0.5);
         if (profile.closestDistance(middle) < kTouchTolerance)
             touchesRoom = true;
@@ -131,9 +131,11 @@ void includeFootprint(VyrGeProfile& profile, VyrGeProfile footprint, WallsBeside
         if (!CsDbGeoFace3dManager::areVyrRingsTouching(ring, profile))
             continue;
         const auto outside = VyrGeProfile(std::move(ring)).subtract(profile);
-        for (const auto& piece : outside ? outside->rings() : KxArray<VyrGeRing>())
-            if (piece.area() > 0 && fillsRecess(profile, piece, walls))
-                adopt(profile, profile.unite(VyrGeProfile(piece)));
+        if (!outside)
+            continue;
+        for (const auto& part : outside->rings())
+            if (part.area() > 0 && fillsRecess(profile, part, walls))
+                adopt(profile, profile.unite(VyrGeProfile(part)));
     }
 }
 
