@@ -177,4 +177,39 @@ TEST_P(OpenEdges, NothingThatStandsAwayFromTheNextRoomChangesItsFigures)
     }
 }
 
+TEST_P(OpenEdges, TwoRoomsWithoutAWallBetweenThemAddUpToOneOverBoth)
+{
+    const auto modified = [](std::string_view host, std::string_view operation, std::string_view solid) {
+        return openPlan().change(host,
+                                 fmt::format(R"({{"modifiers": [{{"operation": "{}", {}}}]}})", operation, solid));
+    };
+    const auto beam = [](Point2 from, Point2 to) {
+        return openPlan().add(fmt::format(R"({{"id": "beam", "type": "beam", "style": "Steel", "from": [{}, {}, 2.7],
+                                              "to": [{}, {}, 2.7], "width": 0.2, "depth": 0.3}})",
+                                          from.x, from.y, to.x, to.y));
+    };
+    for (const auto& [name, plan] : {
+             std::pair{"a plinth in the corner",
+                       modified("floor", "add", R"("at": [3.5, 0.5, 0], "size": [1, 1, 0.2])")},
+             {"a drop panel", modified("ceiling", "add", R"("at": [3, 2, 2.5], "size": [2, 2, 0.2])")},
+             {"a coffer in both", modified("ceiling", "subtract", R"("at": [4, 2, 2.7], "size": [2, 2, 0.1])")},
+             {"a niche in both", modified("south", "subtract", R"("at": [4, -0.05, 1], "size": [1, 0.1, 0.5])")},
+             {"a beam that ends at the edge", beam({-0.15, 2}, {4, 2})},
+             {"a beam across both", beam({-0.15, 2}, {8.15, 2})},
+             {"a window in both", openPlan().insert("window", "window", "south", 4.15, 1, 1.2, 0.9)},
+         }) {
+        SCOPED_TRACE(name);
+        calculate(Plan(plan).remove("room 102").change("room 101", R"({"outline": [[0, 0], [8, 0], [8, 4], [0, 4]]})"),
+                  true);
+        const Figures whole(roomNumbered(mBook.style, "101"), GetParam());
+        calculate(plan, true);
+        const Figures west(roomNumbered(mBook.style, "101"), GetParam());
+        const Figures east(roomNumbered(mBook.style, "102"), GetParam());
+        EXPECT_NEAR(west.walls + east.walls, whole.walls, kTolerance);
+        EXPECT_NEAR(west.reveals + east.reveals, whole.reveals, kTolerance);
+        EXPECT_NEAR(west.floor + east.floor, whole.floor, kTolerance);
+        EXPECT_NEAR(west.ceiling + east.ceiling, whole.ceiling, kTolerance);
+    }
+}
+
 } // namespace
