@@ -23,19 +23,25 @@ Plan openPlan()
         .space("102", {{4, 0}, {8, 0}, {8, 4}, {4, 4}});
 }
 
-/// A box of 2 by 2 on the floor, 0.2 high, with its south-west corner at the point.
-std::string plinthFrom(Point2 corner)
+/// The members that give an element one body modifier, a box "placed as a block is".
+std::string modifier(std::string_view operation, Point3 at, Vector3 size)
 {
-    return fmt::format(R"({{"modifiers": [{{"operation": "add", "at": [{}, {}, 0], "size": [2, 2, 0.2]}}]}})",
-                       corner.x + 1, corner.y + 1);
+    return fmt::format(R"({{"modifiers": [{{"operation": "{}", "at": [{}, {}, {}], "size": [{}, {}, {}]}}]}})",
+                       operation, at.x, at.y, at.z, size.x, size.y, size.z);
 }
 
-/// A beam 0.2 wide and 0.3 deep under the ceiling, into the south and north walls, from x to x + 0.2.
-std::string beamFrom(double x)
+/// A plinth of 2 by 2 on the floor, 0.2 high, with its south-west corner at the point.
+std::string plinthFrom(Point2 corner)
 {
-    return fmt::format(R"({{"id": "beam", "type": "beam", "style": "Steel", "from": [{0}, -0.15, 2.7],
-                           "to": [{0}, 4.15, 2.7], "width": 0.2, "depth": 0.3}})",
-                       x + 0.1);
+    return modifier("add", {corner.x + 1, corner.y + 1, 0}, {2, 2, 0.2});
+}
+
+/// A beam 0.2 wide and 0.3 deep under the ceiling, between the points of its centre line.
+std::string beam(Point2 from, Point2 to)
+{
+    return fmt::format(R"({{"id": "beam", "type": "beam", "style": "Steel", "from": [{}, {}, 2.7],
+                           "to": [{}, {}, 2.7], "width": 0.2, "depth": 0.3}})",
+                       from.x, from.y, to.x, to.y);
 }
 
 struct Areas {
@@ -135,10 +141,7 @@ TEST_P(OpenEdges, APilasterCountsInTheRoomInWhichItStands)
               {kWalls + kSide, 16 - kFootprint / 2, 16 - kFootprint / 2}},
          }) {
         SCOPED_TRACE(fmt::format("from x = {}, separately: {}", from, separately));
-        calculate(openPlan().change("south", fmt::format(R"({{"modifiers": [{{"operation": "add",
-                                                            "at": [{}, 0.1, 0], "size": [0.4, 0.2, 2.7]}}]}})",
-                                                         from + 0.2)),
-                  separately);
+        calculate(openPlan().change("south", modifier("add", {from + 0.2, 0.1, 0}, {0.4, 0.2, 2.7})), separately);
         expectAreas(west, east);
     }
 }
@@ -147,13 +150,14 @@ TEST_P(OpenEdges, ABeamCountsInTheRoomInWhichItStands)
 {
     constexpr double kSide = 4 * 0.3, kUnderside = 4 * 0.2, kEnd = 0.2 * 0.3;
     constexpr Areas kBare{kWalls, 16, 16};
+    // Its underside takes the place of what it covers; its ends are deducted from the walls that it bears into.
     constexpr Areas kWithBeam{kWalls - 2 * kEnd, 16, 16 - kUnderside + kUnderside + 2 * kSide};
     constexpr Areas kWithHalf{kWalls - kEnd, 16, 16 - kUnderside / 2 + kUnderside / 2 + kSide};
     using Case = std::tuple<double, Areas, Areas>;
     for (const auto& [from, west, east] :
          {Case{3.8, kWithBeam, kBare}, {4, kBare, kWithBeam}, {3.9, kWithHalf, kWithHalf}}) {
         SCOPED_TRACE(fmt::format("from x = {}", from));
-        calculate(openPlan().add(beamFrom(from)), true);
+        calculate(openPlan().add(beam({from + 0.1, -0.15}, {from + 0.1, 4.15})), true);
         expectAreas(west, east);
     }
 }
@@ -161,8 +165,7 @@ TEST_P(OpenEdges, ABeamCountsInTheRoomInWhichItStands)
 TEST_P(OpenEdges, NothingThatStandsAwayFromTheNextRoomChangesItsFigures)
 {
     // Across room 101, flush with the edge; beyond 2 m and beyond twice a wall's depth from room 102.
-    const Plan plan = openPlan().change(
-        "ceiling", R"({"modifiers": [{"operation": "add", "at": [2.5, 2, 2.5], "size": [3, 4.3, 0.2]}]})");
+    const Plan plan = openPlan().change("ceiling", modifier("add", {2.5, 2, 2.5}, {3, 4.3, 0.2}));
     for (const auto& [name, far] : {
              std::pair{"a hole in the floor",
                        Plan(plan).change("floor", R"({"holes": [[[1.2, 1.5], [1.8, 1.5], [1.8, 2.5], [1.2, 2.5]]]})")},
@@ -179,23 +182,16 @@ TEST_P(OpenEdges, NothingThatStandsAwayFromTheNextRoomChangesItsFigures)
 
 TEST_P(OpenEdges, TwoRoomsWithoutAWallBetweenThemAddUpToOneOverBoth)
 {
-    const auto modified = [](std::string_view host, std::string_view operation, std::string_view solid) {
-        return openPlan().change(host,
-                                 fmt::format(R"({{"modifiers": [{{"operation": "{}", {}}}]}})", operation, solid));
-    };
-    const auto beam = [](Point2 from, Point2 to) {
-        return openPlan().add(fmt::format(R"({{"id": "beam", "type": "beam", "style": "Steel", "from": [{}, {}, 2.7],
-                                              "to": [{}, {}, 2.7], "width": 0.2, "depth": 0.3}})",
-                                          from.x, from.y, to.x, to.y));
+    const auto modified = [](std::string_view host, std::string_view operation, Point3 at, Vector3 size) {
+        return openPlan().change(host, modifier(operation, at, size));
     };
     for (const auto& [name, plan] : {
-             std::pair{"a plinth in the corner",
-                       modified("floor", "add", R"("at": [3.5, 0.5, 0], "size": [1, 1, 0.2])")},
-             {"a drop panel", modified("ceiling", "add", R"("at": [3, 2, 2.5], "size": [2, 2, 0.2])")},
-             {"a coffer in both", modified("ceiling", "subtract", R"("at": [4, 2, 2.7], "size": [2, 2, 0.1])")},
-             {"a niche in both", modified("south", "subtract", R"("at": [4, -0.05, 1], "size": [1, 0.1, 0.5])")},
-             {"a beam that ends at the edge", beam({-0.15, 2}, {4, 2})},
-             {"a beam across both", beam({-0.15, 2}, {8.15, 2})},
+             std::pair{"a plinth in the corner", modified("floor", "add", {3.5, 0.5, 0}, {1, 1, 0.2})},
+             {"a drop panel", modified("ceiling", "add", {3, 2, 2.5}, {2, 2, 0.2})},
+             {"a coffer in both", modified("ceiling", "subtract", {4, 2, 2.7}, {2, 2, 0.1})},
+             {"a niche in both", modified("south", "subtract", {4, -0.05, 1}, {1, 0.1, 0.5})},
+             {"a beam that ends at the edge", openPlan().add(beam({-0.15, 2}, {4, 2}))},
+             {"a beam across both", openPlan().add(beam({-0.15, 2}, {8.15, 2}))},
              {"a window in both", openPlan().insert("window", "window", "south", 4.15, 1, 1.2, 0.9)},
          }) {
         SCOPED_TRACE(name);
