@@ -1,7 +1,10 @@
 #include "calculation/detection/working_profile.hpp"
 
 #include "calculation/body_operations.hpp"
+#include "calculation/caches/element_shape.hpp"
+#include "calculation/calculation_manager.hpp"
 #include "calculation/current_calculation.hpp"
+#include "calculation/detection/phases.hpp"
 #include "family/elements/grid_assemblies.hpp"
 #include "geometry/face_manager.hpp"
 #include "geometry/tolerances.hpp"
@@ -139,6 +142,15 @@ void includeFootprint(VyrGeProfile& profile, VyrGeProfile footprint, WallsBeside
     }
 }
 
+bool hasPieces(const CsDbCacheDataRoom& room)
+{
+    const auto hasPiece = [](const auto& entry) {
+        return std::ranges::any_of(entry.second.mSubAreas, &CsDbCacheDataEntity::mCutFromRoom);
+    };
+    return std::ranges::any_of(room.mWallCaches, hasPiece) || std::ranges::any_of(room.mFloorCaches, hasPiece) ||
+           std::ranges::any_of(room.mCeilingCaches, hasPiece);
+}
+
 } // namespace
 
 VyrGeProfile deriveWorkingProfile(CsDbCacheDataRoom& room)
@@ -165,6 +177,42 @@ CsArray<VyrDbObjectId> elementsNamedBy(const CsDbCacheDataRoom& room, const VyrG
         if (const VyrDbObjectId id = room.elementAlong(edge); !id.isNull())
             elements.appendUnique(id);
     return elements;
+}
+
+// The air is what lies around the outline between the floor and the top ceiling, less all that the room knows to
+// stand there, whole: the neighbours of a piece that runs on past the edge hide the face at which it was cut.
+Tessor::Body airBeyondOpenEdges(CsDbCacheDataRoom& room)
+{
+    // Only the faces on the outline touch it, so it need not reach past the thinnest wall; a closed room has none.
+    constexpr double kReach = 0.05;
+    if (!hasPieces(room))
+        return {};
+    const Box3 shell = room.bodyClosedShellOriginal().interval();
+    if (shell.isEmpty())
+        return {};
+    Box3 around = shell.grown(inDrawingUnits(kReach));
+    around.min.z = shell.min.z;
+    around.max.z = shell.max.z;
+    Tessor::Body air = Tessor::Body::box(around);
+    bodies::subtract(air, room.mProfileWorking.extrude(kZAxis * (shell.max.z - shell.min.z))
+                              .transformed(KxGeMatrix3d::translation(kZAxis * shell.min.z)));
+
+    CsArray<VyrDbObjectId> members;
+    for (auto* elements : {&room.mWallCaches, &room.mFloorCaches, &room.mCeilingCaches}) {
+        for (auto& [id, element] : *elements) {
+            bodies::subtract(air, element.bodyWorking());
+            for (const auto& piece : element.mSubAreas)
+                if (piece.mIsMergedPiece && isMember(piece.mId))
+                    members.appendUnique(piece.mId);
+        }
+    }
+    for (const auto& id : members) {
+        const auto shape = VyrDbRbkCalculationManager::instance().getElementShape(id);
+        bodies::subtract(air, shape->realBody().transformed(room.ecsMatInv() * shape->ecsMat()));
+    }
+    for (const auto& modifier : room.mModifiers)
+        bodies::subtract(air, modifier.body);
+    return air;
 }
 
 } // namespace detection

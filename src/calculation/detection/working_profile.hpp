@@ -8,6 +8,10 @@ namespace detection {
 /// the stub walls, columns and modifiers that are measured with them. Takes the walls out of the room's modifiers.
 VyrGeProfile deriveWorkingProfile(CsDbCacheDataRoom& room);
 
+/// Where no element bounds the room, the sides that its pieces show at the edge are seen from the next room or from
+/// outside, and are still this room's: this is the air beyond such edges. Nothing for a room without pieces.
+Tessor::Body airBeyondOpenEdges(CsDbCacheDataRoom& room);
+
 /// The element's clean body seen from below.
 VyrGeProfile cleanShadowOf(CsDbCacheDataEntity& element);
 
