@@ -83,7 +83,7 @@ public:
     }
 
     /// Whether the point, on the edge of the area, lies on the edge of a wall.
-    bool bound(const VyrGeProfile& area, KxGePoint2d point)
+    bool liesOnWall(const VyrGeProfile& area, KxGePoint2d point)
     {
         const Box2 extents = area.getExtents();
         return std::ranges::any_of(mWalls, [&](Wall& wall) {
@@ -116,7 +116,7 @@ bool fillsRecess(const VyrGeProfile& profile, const VyrGeRing& part, WallsBeside
         const KxGePoint2d middle = edge.pointAt(0.5);
         if (profile.closestDistance(middle) < kTouchTolerance)
             touchesRoom = true;
-        else if (!walls.bound(area, middle))
+        else if (!walls.liesOnWall(area, middle))
             return false;
     }
     return touchesRoom;
