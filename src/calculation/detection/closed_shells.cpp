@@ -30,9 +30,8 @@ CsDbCacheDataEntity* soleElementOf(CsDbCacheDataRoom& room, const VyrGeRing& rin
 }
 
 /// The air follows a free-standing element's body, which need not be a prism of the room's height.
-Tessor::Body shellAroundColumns(CsDbCacheDataRoom& room, double height)
+void fillAroundColumns(CsDbCacheDataRoom& room, Tessor::Body& shell, double height)
 {
-    Tessor::Body shell = room.mProfileWorking.extrude(kZAxis * height);
     const auto& rings = room.mProfileWorking.rings();
     for (std::size_t index = rings.size(); index-- > 1;) {
         if (auto* column = soleElementOf(room, rings[index])) {
@@ -40,7 +39,6 @@ Tessor::Body shellAroundColumns(CsDbCacheDataRoom& room, double height)
             bodies::subtract(shell, column->bodyWorking());
         }
     }
-    return shell;
 }
 
 /// Four times what one of the arc's facets falls short of it.
@@ -49,13 +47,12 @@ double getArcFacetDeviation(const KxGeCurve2d& arc)
     return 4 * arc.radius() * (1 - std::cos(arc.sweep() / facetCount(arc) / 2));
 }
 
-/// The facets of an arc never quite match those of the curved wall along it. So the shell is made to reach into such
-/// walls, and then loses their bodies. Nothing for a room without any.
-std::optional<Tessor::Body> shellAgainstCurvedWalls(CsDbCacheDataRoom& room, double height)
+/// Arcs that name an element are faceted into it, and the element joins `curved`.
+VyrGeProfile facetedIntoCurvedElements(const CsDbCacheDataRoom& room, const VyrGeProfile& profile,
+                                       CsArray<VyrDbObjectId>& curved)
 {
-    CsArray<VyrDbObjectId> curved;
     VyrGeProfile faceted;
-    for (const auto& ring : room.mProfileWorking.rings()) {
+    for (const auto& ring : profile.rings()) {
         std::vector<double> deviations;
         for (const auto& edge : ring.segments()) {
             const VyrDbObjectId id = edge.isArc() ? room.elementAlong(edge) : VyrDbObjectId::kNull;
@@ -65,13 +62,26 @@ std::optional<Tessor::Body> shellAgainstCurvedWalls(CsDbCacheDataRoom& room, dou
         }
         faceted.appendRing(ring.facetArcs(deviations));
     }
-    if (curved.empty())
-        return std::nullopt;
+    return faceted;
+}
 
-    Tessor::Body shell = faceted.extrude(kZAxis * height);
+void subtractWalls(CsDbCacheDataRoom& room, Tessor::Body& body, const CsArray<VyrDbObjectId>& walls)
+{
     for (auto& [id, wall] : room.mWallCaches)
-        if (curved.contains(id))
-            bodies::subtract(shell, wall.bodyWorking());
+        if (walls.contains(id))
+            bodies::subtract(body, wall.bodyWorking());
+}
+
+/// The working profile's prism, up to the free-standing elements in its holes.
+///
+/// The facets of an arc never quite match those of the curved element along it. So the prism is made to reach into
+/// such elements, and loses their bodies last, after any column has been filled in around.
+Tessor::Body shellOf(CsDbCacheDataRoom& room, double height)
+{
+    CsArray<VyrDbObjectId> curved;
+    Tessor::Body shell = facetedIntoCurvedElements(room, room.mProfileWorking, curved).extrude(kZAxis * height);
+    fillAroundColumns(room, shell, height);
+    subtractWalls(room, shell, curved);
     return shell;
 }
 
@@ -246,9 +256,9 @@ void fitMergedPieces(CsDbCacheDataRoom& room, CsDbCacheDataEntity& host)
 void buildShells(CsDbCacheDataRoom& room)
 {
     room.mProfileWorking = deriveWorkingProfile(room);
+    // The height comes from the elements alone, and a prism made as high as that is the taller one cut there.
     const double height = heightOf(room);
-    const auto curved = shellAgainstCurvedWalls(room, height);
-    room.mBodyClosedShellOriginal = room.mBodyClosedShellWorking = curved ? *curved : shellAroundColumns(room, height);
+    room.mBodyClosedShellOriginal = room.mBodyClosedShellWorking = shellOf(room, height);
     addPiecesInHoles(room, height);
 
     reachIntoNiches(room, room.mWallCaches);

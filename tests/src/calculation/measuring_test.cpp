@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 using namespace testing;
 
 namespace {
@@ -18,6 +20,73 @@ std::string beam(Point3 from, Point3 to)
     return fmt::format(R"({{"id": "beam", "type": "beam", "style": "Steel", "from": [{}, {}, {}], "to": [{}, {}, {}],
                            "width": 0.2, "depth": 0.3}})",
                        from.x, from.y, from.z, to.x, to.y, to.z);
+}
+
+/// The family facets arcs for areas within this share.
+constexpr double kFaceting = 1e-3;
+
+/// The slabs "floor" and "ceiling" of a room 2.7 high, over the square that reaches so far from the origin.
+std::string decksOver(double reach)
+{
+    return fmt::format(R"({{"id": "floor", "type": "slab", "style": "Deck", "top": 0,
+                           "outline": [[-{0}, -{0}], [{0}, -{0}], [{0}, {0}], [-{0}, {0}]]}},
+                          {{"id": "ceiling", "type": "slab", "style": "Deck", "top": 2.95,
+                           "outline": [[-{0}, -{0}], [{0}, -{0}], [{0}, {0}], [-{0}, {0}]]}})",
+                       reach);
+}
+
+/// A round room of clear radius 2.35 between two halves of a glass wall, which its outline names.
+Plan rotunda()
+{
+    return Plan()
+        .set(R"({"styles": {"Glazing": {"type": "curtainWall", "frameDepth": 0.1, "material": "Glass"}}})")
+        .add(R"({"id": "north", "type": "curtainWall", "style": "Glazing", "from": [2.4, 0], "to": [-2.4, 0],
+                 "bulge": 1, "base": 0, "height": 2.7},
+                {"id": "south", "type": "curtainWall", "style": "Glazing", "from": [-2.4, 0], "to": [2.4, 0],
+                 "bulge": 1, "base": 0, "height": 2.7})")
+        .add(decksOver(3))
+        .space("101", {{2.35, 0}, {-2.35, 0}}, {"north", "south"})
+        .change("room 101", R"({"outline": [{"at": [2.35, 0], "bulge": 1, "by": "north"},
+                                            {"at": [-2.35, 0], "bulge": 1, "by": "south"}]})");
+}
+
+/// Half a round room of the clear radius, open on its straight side, so that its curved wall alone bounds it.
+Plan apse(double radius)
+{
+    return Plan()
+        .wall("apse", "Outer", {radius + 0.15, 0}, {-radius - 0.15, 0})
+        .change("apse", R"({"bulge": 1})")
+        .add(decksOver(radius + 0.5))
+        .space("101", {{radius, 0}, {-radius, 0}}, {"apse"})
+        .change("room 101",
+                fmt::format(R"({{"outline": [{{"at": [{0}, 0], "bulge": 1, "by": "apse"}}, [-{0}, 0]]}})", radius));
+}
+
+/// With a column 0.5 square and 2 high, lower than the room, from the corner; the outline runs round it.
+Plan withLowColumn(Plan plan, Point2 from)
+{
+    const Point2 to{from.x + 0.5, from.y + 0.5};
+    return plan
+        .add(fmt::format(R"({{"id": "column", "type": "column", "style": "Steel", "base": 0, "height": 2,
+                             "outline": [[{0}, {1}], [{2}, {1}], [{2}, {3}], [{0}, {3}]]}})",
+                         from.x, from.y, to.x, to.y))
+        .change("room 101",
+                fmt::format(R"({{"holes": [[{{"at": [{0}, {1}], "by": "column"}}, {{"at": [{2}, {1}], "by": "column"}},
+                                                      {{"at": [{2}, {3}], "by": "column"}}, {{"at": [{0}, {3}], "by": "column"}}]]}})",
+                            from.x, from.y, to.x, to.y));
+}
+
+/// The same, round, of radius 0.3 about the point; the arcs of the outline name it.
+Plan withLowRoundColumn(Plan plan, Point2 centre)
+{
+    const double west = centre.x - 0.3, east = centre.x + 0.3;
+    return plan
+        .add(fmt::format(R"({{"id": "column", "type": "column", "style": "Steel", "base": 0, "height": 2,
+                             "outline": [{{"at": [{0}, {2}], "bulge": 1}}, {{"at": [{1}, {2}], "bulge": 1}}]}})",
+                         west, east, centre.y))
+        .change("room 101", fmt::format(R"({{"holes": [[{{"at": [{0}, {2}], "bulge": 1, "by": "column"}},
+                                                      {{"at": [{1}, {2}], "bulge": 1, "by": "column"}}]]}})",
+                                        west, east, centre.y));
 }
 
 class Measuring : public PlacedModuleTest {
@@ -60,6 +129,28 @@ protected:
         room(number).collectAllSubFaces(pieces);
         const auto* found = pieces.findIf([&](const auto* piece) { return piece->mObjectId == id(opening); });
         return found ? dynamic_cast<const VyrRbkSubFaceSideData&>(**found).mRoomDirection : "not deducted";
+    }
+
+    /// The area of each deduction from the floors or ceilings, by the name of what is deducted.
+    std::multimap<CString, double> deductions(eSurfaceType type)
+    {
+        std::multimap<CString, double> found;
+        for (const auto& surface : *room().getSurfaces(type))
+            for (const auto& face : surface.mFaces)
+                for (const auto& group : face.mGroups)
+                    if (group.mMembers.empty() && group.mTotal && group.mTotal->mSign == eOperator::subtract)
+                        found.emplace(nameOf(group.mTotal->mObjectId),
+                                      dynamic_cast<const VyrRbkSubFaceAreaData&>(*group.mTotal).mArea /
+                                          GetParam().area(1));
+        return found;
+    }
+
+    CString nameOf(const VyrDbObjectId& element)
+    {
+        for (const char* name : {"floor", "ceiling", "column", "apse"})
+            if (element == id(name))
+                return name;
+        return "something else";
     }
 
     app::RoomBook mBook;
@@ -228,6 +319,25 @@ TEST_P(Measuring, ACurvedWallThatStandsOutFromAStraightOneCountsInFull)
                       {{"at": [{}, 0], "bulge": {}}}, {{"at": [{}, 0], "by": "south"}}, [8, 0], [8, 4], [0, 4]]}})",
                                                   4 - x, -std::tan(sweep / 4), 4 + x)));
     EXPECT_NEAR(figures().walls, (24 - 2 * x + 1.1 * sweep) * 2.7, 0.01);
+}
+
+TEST_P(Measuring, AColumnLowerThanTheRoomLeavesTheCeilingWholeBesideArcsThatNameTheirElement)
+{
+    struct Case {
+        const char* name;
+        Plan plan;
+        double area, column;
+    };
+    for (const auto& [name, plan, area, column] :
+         {Case{"straight room", withLowColumn(Plan().room(), {2, 2}), 20, 0.25},
+          {"glass rotunda", withLowColumn(rotunda(), {-0.25, -0.25}), kPi * 2.35 * 2.35, 0.25},
+          {"open apse", withLowColumn(apse(2), {-0.25, 0.5}), kPi * 2 * 2 / 2, 0.25},
+          {"round column", withLowRoundColumn(Plan().room(), {2.5, 2}), 20, kPi * 0.3 * 0.3}}) {
+        calculate(plan);
+        EXPECT_NEAR(figures().ceiling, area, area * kFaceting) << name;
+        EXPECT_NEAR(figures().ceiling - figures().floor, column, column * kFaceting) << name;
+        EXPECT_THAT(deductions(eSurfaceType::ceiling), IsEmpty()) << name;
+    }
 }
 
 TEST_P(Measuring, AHoleInASideOfAFreeFormSpaceIsDeducted)
