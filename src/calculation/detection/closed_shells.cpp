@@ -103,9 +103,14 @@ void addPiecesInHoles(CsDbCacheDataRoom& room, double height)
 {
     if (room.mProfileWorking.rings().size() < 2)
         return;
+    // Along a curved element the outline is faceted as the shell is: the slivers between two facetings of one arc stand
+    // in no hole.
+    CsArray<VyrDbObjectId> curved;
+    Tessor::Body outline = facetedIntoCurvedElements(room, VyrGeProfile(room.mProfileWorking.rings().front()), curved)
+                               .extrude(kZAxis * height);
+    subtractWalls(room, outline, curved);
     const Tessor::Body gaps = CsDbGeoFace3dManager::instance().safeBodyBoolOperationResult(
-        VyrGeProfile(room.mProfileWorking.rings().front()).extrude(kZAxis * height), room.bodyClosedShellWorking(),
-        Tessor::BoolOperType::subtract);
+        outline, room.bodyClosedShellWorking(), Tessor::BoolOperType::subtract);
     for (const auto& lump : gaps.decomposeIntoLumps())
         for (auto* hosts : {&room.mFloorCaches, &room.mCeilingCaches})
             for (auto& [id, host] : *hosts)

@@ -340,6 +340,18 @@ TEST_P(Measuring, AColumnLowerThanTheRoomLeavesTheCeilingWholeBesideArcsThatName
     }
 }
 
+TEST_P(Measuring, AWideArcLeavesNoSliversOnTheFloorOrTheCeiling)
+{
+    // The room's arc is faceted otherwise than the centre line of its wall, which is longer.
+    constexpr double kRadius = 5.3;
+    calculate(withLowColumn(apse(kRadius), {-0.25, 0.5}));
+    const double area = kPi * kRadius * kRadius / 2;
+    EXPECT_NEAR(figures().ceiling, area, area * kFaceting);
+    EXPECT_NEAR(figures().floor, figures().ceiling - 0.25, kTolerance);
+    EXPECT_THAT(deductions(eSurfaceType::floor), ElementsAre(Pair("column", DoubleNear(0.25, kTolerance))));
+    EXPECT_THAT(deductions(eSurfaceType::ceiling), IsEmpty());
+}
+
 TEST_P(Measuring, AHoleInASideOfAFreeFormSpaceIsDeducted)
 {
     // A cube of 3 with a bay of 1 by 1 by 1 in the middle of its south side, which is given in four parts.
