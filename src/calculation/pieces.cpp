@@ -3,7 +3,10 @@
 #include "calculation/material_manager.hpp"
 #include "frame/standard_manager.hpp"
 #include "framework/room_book_utils.hpp"
+#include "model/results/measuring.hpp"
+#include "modeller/basics.hpp"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -35,6 +38,15 @@ Piece makePiece(const PieceSource& source, eLevelType level, eOperator sign, Vyr
 void assignMaterials(VyrRbkSubFaceData& piece, const VyrRbkRoomQuantityData& room)
 {
     VyrDbRbkMaterialManager::instance().getMaterialsFor(&piece, room);
+}
+
+bool hasMeasure(const VyrGeoFace3d& face)
+{
+    const double outline = face.mProfile.length();
+    if (isOpen(face))
+        return outline > Tessor::gEpsAbs;
+    // Twice the area over the outline is the mean width: that of a strip, half the side of a square.
+    return 2 * std::abs(face.mProfile.area()) > Tessor::gEpsAbs * outline;
 }
 
 VyrRbkSubFaceGroupData groupWithMember(Piece member)

@@ -27,6 +27,15 @@ bool yieldsTo(const SubArea& deducted, const SubArea& other)
     return isCovering(deducted) ? isInsert(other) : !isInsert(deducted) && isCovering(other);
 }
 
+/// Keeps the faces that have something to measure, and the lists that keep any.
+Contacts measurable(Contacts contacts)
+{
+    for (VyrGeoFaces& faces : contacts)
+        faces.removeIf([](const VyrGeoFace3d& face) { return !hasMeasure(face); });
+    contacts.removeIf([](const VyrGeoFaces& faces) { return faces.empty(); });
+    return contacts;
+}
+
 /// The surface of one element while it is being put together.
 class ElementSurface {
 public:
@@ -91,8 +100,8 @@ Contacts ElementSurface::contactsWithRoom()
         else if (subArea.mIsInsideHost)
             inside.push_back(subArea.bodyWorking());
     }
-    return CsDbGeoFace3dManager::instance().getTouchingProfile(air, mElement.bodyWorking(), covering, inside,
-                                                               mCache.ecsMat(), mRules.context);
+    return measurable(CsDbGeoFace3dManager::instance().getTouchingProfile(air, mElement.bodyWorking(), covering, inside,
+                                                                          mCache.ecsMat(), mRules.context));
 }
 
 void ElementSurface::addFace(VyrGeoFaces faces)
@@ -147,7 +156,7 @@ void ElementSurface::leaveOutOverlaps(VyrGeoFaces& faces, SubArea& deducted)
                         CsDbGeoFace3dManager::instance().safeProfileBoolOperation(face.mProfile, covered.mProfile,
                                                                                   Tessor::BoolOperType::subtract);
     }
-    faces.removeIf([](const VyrGeoFace3d& face) { return face.mProfile.isEmpty(); });
+    faces.removeIf([](const VyrGeoFace3d& face) { return !hasMeasure(face); });
 }
 
 void ElementSurface::addInsideOfNiche(SubArea& niche)
@@ -211,7 +220,7 @@ void ElementSurface::deductHiddenPartsBeside(const VyrRbkFaceData* kept, const V
 
 Contacts ElementSurface::touching(const Tessor::Body& a, const Tessor::Body& b)
 {
-    return CsDbGeoFace3dManager::instance().getTouchingProfile(a, b, {}, {}, mCache.ecsMat());
+    return measurable(CsDbGeoFace3dManager::instance().getTouchingProfile(a, b, {}, {}, mCache.ecsMat()));
 }
 
 Piece ElementSurface::pieceOf(const SubArea& source, eLevelType level, eOperator sign, VyrGeoFaces faces) const
@@ -256,13 +265,16 @@ void measureElement(VyrRbkRoomQuantityData& room, CsDbCacheDataEntity& element, 
 void splitOffHoles(VyrRbkFaceData& face)
 {
     VyrRbkSubFaceData& main = *face.getMainSubFace();
-    const std::size_t groupsBefore = face.mGroups.size();
+    bool tookHoles = false;
     for (VyrGeoFace3d& part : main.mTouchingFaces) {
         for (std::size_t index = part.mProfile.rings().size(); index-- > 0;) {
             if (part.mProfile.rings()[index].area() >= 0)
                 continue;
             VyrGeRing ring = part.mProfile.removeRingAt(index);
             ring.reverse();
+            tookHoles = true;
+            if (!hasMeasure({part.mMatrix, part.mPlane, VyrGeProfile(ring)}))
+                continue;
             Piece hole = makePiece({main.mSurfaceType, main.mRoomId, main.mObjectId}, eLevelType::groupTotal,
                                    eOperator::subtract, {{part.mMatrix, part.mPlane, VyrGeProfile(std::move(ring))}});
             hole->mSubAreaType = eSubAreaFaceHole;
@@ -270,6 +282,6 @@ void splitOffHoles(VyrRbkFaceData& face)
             face.mGroups.push_back(groupWithTotal(std::move(hole)));
         }
     }
-    if (face.mGroups.size() > groupsBefore)
+    if (tookHoles)
         main.calculateFromMembers();
 }
