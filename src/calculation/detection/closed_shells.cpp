@@ -261,7 +261,7 @@ void fitMergedPieces(CsDbCacheDataRoom& room, CsDbCacheDataEntity& host)
 void buildShells(CsDbCacheDataRoom& room)
 {
     room.mProfileWorking = deriveWorkingProfile(room);
-    // The height comes from the elements alone, and a prism made as high as that is the taller one cut there.
+    // Only the elements decide the height, so the shells start that high: a taller prism cut there would be the same.
     const double height = heightOf(room);
     room.mBodyClosedShellOriginal = room.mBodyClosedShellWorking = shellOf(room, height);
     addPiecesInHoles(room, height);
