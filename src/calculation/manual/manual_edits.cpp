@@ -25,6 +25,24 @@ bool isInWorkingResult(const CloningPtr<VyrRbkSubFaceData>& total)
     return total && hasWorkingResult(total->mRoomId);
 }
 
+/// The working result that a container of it names in its total, which `isInWorkingResult` has found.
+VyrRbkRoomQuantityData& workingRoomOf(const VyrRbkSubFaceData& total)
+{
+    return *VyrDbRbkCalculationManager::instance().findWorkingRoomQuantityDataFor(total.mRoomId);
+}
+
+/// What a group deducts is the user's deduction, whether the calculation measures it or not.
+bool deducts(const VyrRbkSubFaceGroupData& group)
+{
+    return group.mTotal && group.mTotal->mSign == eOperator::subtract;
+}
+
+/// Only a picked member that adds, and is counted, can count a second time what the calculation measures.
+bool countsAgain(const VyrRbkSubFaceData& member, const VyrRbkSubFaceGroupData& group)
+{
+    return member.mCalculationType == kManual && member.mSign == eOperator::add && !member.mIgnore && !deducts(group);
+}
+
 /// Carrying a piece over into the list that holds it would grow that list under it, and double what it carries.
 template <class Item>
 bool isOneOf(const Item& item, const CsArray<Item>& list)
@@ -125,6 +143,42 @@ void handOver(VyrRbkFaceData picked, const VyrRbkFaceData& storedFace, VyrRbkFac
             piece->mCalculationType = eCalculationType::computed;
     picked.mGroups.insert(picked.mGroups.end(), storedFace.mGroups.begin() + 1, storedFace.mGroups.end());
     measured.update(picked);
+}
+
+/// A picked member that the calculation has come to measure counts once: the measured face's main piece takes it for
+/// its predecessor, with its edits and quantity id, unless that piece has found its predecessor already.
+void handOver(const VyrRbkSubFaceData& picked, VyrRbkFaceData& measured)
+{
+    const std::unique_ptr<VyrRbkSubFaceData> predecessor = picked.clone();
+    predecessor->mCalculationType = eCalculationType::computed;
+    measured.getMainSubFace()->update(*predecessor);
+}
+
+/// True when any member was handed over; a group that this leaves without members goes, lest its total keep their sum.
+bool handOverMembers(CsArray<VyrRbkSubFaceGroupData>& groups, CsArray<VyrRbkSurfaceData>& surfaces)
+{
+    bool any = false;
+    // The first group holds the face's own piece.
+    for (std::size_t index = groups.size(); index-- > 1;) {
+        VyrRbkSubFaceGroupData& group = groups[index];
+        auto& members = group.mMembers;
+        if (group.mCalculationType != kManual || members.empty())
+            continue;
+        for (std::size_t member = members.size(); member-- > 0;) {
+            const VyrRbkSubFaceData& picked = *members[member];
+            VyrRbkFaceData* measured = countsAgain(picked, group)
+                                           ? measuredFaceAt(picked.mObjectId, picked.mTouchingFaces, surfaces)
+                                           : nullptr;
+            if (!measured)
+                continue;
+            handOver(picked, *measured);
+            members.removeAt(member);
+            any = true;
+        }
+        if (members.empty())
+            groups.removeAt(index);
+    }
+    return any;
 }
 
 /// Of an object's parallel sides that the piece might be, it is the one whose plane is nearest.
@@ -235,7 +289,7 @@ ErrorStatus RbkManualEdits<kType>::addManualSelectedFaceForRoom(const VyrDbObjec
     if (!isInWorkingResult(surface.mTotal))
         return ErrorStatus::missingInput;
     const VyrDbObjectId roomId = surface.mTotal->mRoomId;
-    VyrRbkRoomQuantityData& room = *VyrDbRbkCalculationManager::instance().findWorkingRoomQuantityDataFor(roomId);
+    VyrRbkRoomQuantityData& room = workingRoomOf(*surface.mTotal);
     if (measuredFaceAt(objectId, faces, *room.getSurfaces(kType)))
         return ErrorStatus::nothingToDo;
     appendPickedFace(surface, {kType, roomId, objectId}, faces, room);
@@ -251,8 +305,11 @@ ErrorStatus RbkManualEdits<kType>::addManualSelectedObjectForFace(const VyrDbObj
     VyrRbkSubFaceGroupData* group = face.getSubFaceGroupDataFor(objectId, kManual, false);
     if (!group || !group->mTotal)
         return ErrorStatus::missingInput;
+    // A side that the calculation measures counts already, unless the group deducts what it is given.
+    CsArray<VyrRbkSurfaceData>& surfaces = *workingRoomOf(*face.mTotal).getSurfaces(kType);
     for (VyrGeoFaces& side : sidesOf(objectId))
-        appendPickedMember(*group, {kType, face.mTotal->mRoomId, objectId}, std::move(side));
+        if (deducts(*group) || !measuredFaceAt(objectId, side, surfaces))
+            appendPickedMember(*group, {kType, face.mTotal->mRoomId, objectId}, std::move(side));
     group->totalize(true);
     return ErrorStatus::ok;
 }
@@ -263,6 +320,8 @@ ErrorStatus RbkManualEdits<kType>::addManualSelectedFaceForFace(const VyrDbObjec
 {
     if (!isInWorkingResult(group.mTotal))
         return ErrorStatus::missingInput;
+    if (!deducts(group) && measuredFaceAt(objectId, faces, *workingRoomOf(*group.mTotal).getSurfaces(kType)))
+        return ErrorStatus::nothingToDo;
     appendPickedMember(group, {kType, group.mTotal->mRoomId, objectId}, faces);
     group.totalize(true);
     return ErrorStatus::ok;
@@ -322,6 +381,19 @@ ErrorStatus RbkManualEdits<kType>::updateManualSelectedObjectForFace(VyrRbkSubFa
         copyExtents(*group->mMembers.front(), *group->mTotal);
     group->totalize(true);
     return ErrorStatus::ok;
+}
+
+template <eSurfaceType kType>
+void RbkManualEdits<kType>::handOverMeasuredMembers(VyrRbkRoomQuantityData& room)
+{
+    CsArray<VyrRbkSurfaceData>& surfaces = *room.getSurfaces(kType);
+    bool any = false;
+    for (VyrRbkSurfaceData& surface : surfaces)
+        for (VyrRbkFaceData& face : surface.mFaces)
+            any |= handOverMembers(face.mGroups, surfaces);
+    if (any)
+        for (VyrRbkSurfaceData& surface : surfaces)
+            surface.totalize(true);
 }
 
 template class RbkManualEdits<eSurfaceType::side>;

@@ -17,9 +17,11 @@ public:
     /// The picked faces of an object become one face of the surface; `nothingToDo` where the calculation measures them.
     static ErrorStatus addManualSelectedFaceForRoom(const VyrDbObjectId& objectId, const CsArray<VyrGeoFace3d>& faces,
                                                     VyrRbkSurfaceData& surface);
-    /// Each side of the object becomes a member of the face's group for that object.
+    /// Each side of the object becomes a member of the face's group for that object. A side that the calculation
+    /// measures is left out, unless the group deducts.
     static ErrorStatus addManualSelectedObjectForFace(const VyrDbObjectId& objectId, VyrRbkFaceData& face);
-    /// The picked faces of an object become one member of the group.
+    /// The picked faces of an object become one member of the group; `nothingToDo` where the calculation measures them
+    /// and the group adds.
     static ErrorStatus addManualSelectedFaceForFace(const VyrDbObjectId& objectId, const CsArray<VyrGeoFace3d>& faces,
                                                     VyrRbkSubFaceGroupData& group);
     /// Appends a deduction whose area the user is going to type.
@@ -30,6 +32,10 @@ public:
     static ErrorStatus updateManualSelectedObjectForRoom(VyrRbkSurfaceData& stored, VyrRbkRoomQuantityData& room);
     /// Carries a group that the user added to a stored face into its successor.
     static ErrorStatus updateManualSelectedObjectForFace(VyrRbkSubFaceGroupData& stored, VyrRbkFaceData& face);
+    /// A member that the user added to a face and that the calculation has come to measure itself becomes the measured
+    /// face's predecessor instead. This waits until the measured faces have found their own predecessors, which come
+    /// first.
+    static void handOverMeasuredMembers(VyrRbkRoomQuantityData& room);
 };
 
 extern template class RbkManualEdits<eSurfaceType::side>;

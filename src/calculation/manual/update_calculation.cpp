@@ -32,6 +32,7 @@ void carrySurfaces(Room& stored, Room& room)
     for (Surface& surface : *stored.getSurfaces(kType))
         if (hasPickedFace(surface))
             RbkManualEdits<kType>::updateManualSelectedObjectForRoom(surface, room);
+    RbkManualEdits<kType>::handOverMeasuredMembers(room);
 }
 
 /// All rings have the space as their object: the outer one pairs with the outer one, the others by where they lie.

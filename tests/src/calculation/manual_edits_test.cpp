@@ -139,6 +139,9 @@ protected:
     static constexpr double kColumnSides = 4 * 0.4 * Plan::kHeight;
     static constexpr double kColumnEnds = 2 * 0.4 * 0.4;
     static constexpr Vector3 kWestward{-1, 0, 0};
+    /// Of the west wall where it stands at last, its far side is 4.6 long; top and bottom are 0.3 deep and 4 to 4.6
+    /// long. Its ends, which the mitres have replaced, keep the faces that were picked.
+    static constexpr double kWestUnmeasured = 4.6 * Plan::kHeight + 2 * (4 + 4.6) / 2 * 0.3 + 2 * 0.3 * Plan::kHeight;
 
     static Plan farWest() { return Plan().room().change("west", R"({"from": [-20.15, 4.15], "to": [-20.15, -0.15]})"); }
     static Plan withColumn(bool goneRound)
@@ -189,6 +192,22 @@ protected:
         });
     }
 
+    /// The member of what was picked of an element onto a face that holds the side seen looking the way drawn.
+    [[nodiscard]] VyrRbkSubFaceData& pickedMember(RoomEditor& user, VyrRbkFaceData& face, std::string_view element,
+                                                  const Vector3& looking) const
+    {
+        const VyrGeoFaces side = sideOf(element, looking);
+        auto& members = user.part(face, element).mMembers;
+        return **members.findIf([&](const auto& member) {
+            return CsDbGeoFace3dManager::instance().areProfilesTouching(member->mTouchingFaces, side);
+        });
+    }
+
+    [[nodiscard]] const VyrRbkSurfaceData& surfaceOf(const VyrRbkRoomQuantityData& room, std::string_view element) const
+    {
+        return *room.mSideSurfaces.findIf([&](const auto& each) { return each.mObjectId == id(element); });
+    }
+
 private:
     static inline const std::string kSquare = "[[2, 2], [2.4, 2], [2.4, 2.4], [2, 2.4]]";
     static inline const std::string kColumn =
@@ -197,11 +216,24 @@ private:
 
 INSTANTIATE_TEST_SUITE_P(, PickedAndMeasured, ValuesIn(kPlacements), PrintToStringParamName());
 
+using Pick = ErrorStatus (*)(RoomEditor&, std::string_view element);
+
+ErrorStatus pickIntoTheRoom(RoomEditor& user, std::string_view element)
+{
+    return Walls::addManualSelectedObjectForRoom(user.id(element), user.room());
+}
+
+ErrorStatus pickOntoTheEastWall(RoomEditor& user, std::string_view element)
+{
+    return Walls::addManualSelectedObjectForFace(user.id(element), user.face(eSurfaceType::side, "east"));
+}
+
+/// The ways to pick an element whole.
+constexpr std::array<std::pair<const char*, Pick>, 2> kWholePicks{
+    {{"into the room", pickIntoTheRoom}, {"onto the east wall", pickOntoTheEastWall}}};
+
 TEST_P(PickedAndMeasured, AWallPickedWholeThatComesToBoundTheRoomCountsItsRoomSideOnceWithTheUsersEdits)
 {
-    // Where it stands at last, its far side is 4.6 long; top and bottom are 0.3 deep and 4 to 4.6 long. Its ends,
-    // which the mitres have replaced, keep the faces that were picked.
-    constexpr double kUnmeasured = 4.6 * Plan::kHeight + 2 * (4 + 4.6) / 2 * 0.3 + 2 * 0.3 * Plan::kHeight;
     constexpr double kDeduction = 0.25;
     open(farWest(), GetParam());
     std::uint32_t pickedId = 0;
@@ -214,14 +246,102 @@ TEST_P(PickedAndMeasured, AWallPickedWholeThatComesToBoundTheRoomCountsItsRoomSi
     });
     reopen(Plan().room(), GetParam());
 
-    const VyrRbkRoomQuantityData room = recalculated(kWalls + kUnmeasured - kDeduction);
-    const VyrRbkSurfaceData& west =
-        *room.mSideSurfaces.findIf([&](const auto& each) { return each.mObjectId == id("west"); });
+    const VyrRbkRoomQuantityData room = recalculated(kWalls + kWestUnmeasured - kDeduction);
+    const VyrRbkSurfaceData& west = surfaceOf(room, "west");
     ASSERT_THAT(west.mFaces, SizeIs(6)) << "the measured side and five picked ones";
     const VyrRbkSubFaceData& measured = *west.mFaces.front().getMainSubFace();
     EXPECT_EQ(measured.mCalculationType, eCalculationType::computed);
     EXPECT_EQ(materialsOf(measured), "Timber");
     EXPECT_THAT(measured.mQuantityIds, ElementsAre(pickedId));
+}
+
+TEST_P(PickedAndMeasured, AWallPickedOntoAFaceThatComesToBoundTheRoomCountsItsRoomSideOnceWithTheUsersEdits)
+{
+    open(farWest(), GetParam());
+    std::uint32_t pickedId = 0;
+    correct([&](RoomEditor& user) {
+        VyrRbkFaceData& south = user.face(eSurfaceType::side, "south");
+        ASSERT_EQ(Walls::addManualSelectedObjectForFace(user.id("west"), south), ErrorStatus::ok);
+        VyrRbkSubFaceData& roomSide = pickedMember(user, south, "west", kWestward);
+        user.chooseMaterial(roomSide, "Timber");
+        pickedId = roomSide.mQuantityIds.front();
+    });
+    reopen(Plan().room(), GetParam());
+
+    const VyrRbkRoomQuantityData room = recalculated(kWalls + kWestUnmeasured);
+    const VyrRbkSubFaceData& measured = *surfaceOf(room, "west").mFaces.front().getMainSubFace();
+    EXPECT_EQ(materialsOf(measured), "Timber");
+    EXPECT_THAT(measured.mQuantityIds, ElementsAre(pickedId));
+}
+
+TEST_P(PickedAndMeasured, ARoomSidePickedSeveralTimesCountsOnceWhenItsWallComesToBoundTheRoomWithTheFirstEdits)
+{
+    constexpr int kPicks = 4;
+    open(farWest(), GetParam());
+    std::uint32_t firstId = 0;
+    correct([&](RoomEditor& user) {
+        ASSERT_EQ(pickIntoTheRoom(user, "west"), ErrorStatus::ok);
+        VyrRbkFaceData& first = pickedFace(user, "west", kWestward);
+        user.chooseMaterial(first, "Timber");
+        firstId = first.getMainSubFace()->mQuantityIds.front();
+        ASSERT_EQ(pickIntoTheRoom(user, "west"), ErrorStatus::ok);
+        ASSERT_EQ(pickOntoTheEastWall(user, "west"), ErrorStatus::ok);
+        VyrRbkFaceData& south = user.face(eSurfaceType::side, "south");
+        ASSERT_EQ(Walls::addManualSelectedObjectForFace(user.id("west"), south), ErrorStatus::ok);
+        user.chooseMaterial(pickedMember(user, south, "west", kWestward), "Concrete");
+    });
+    reopen(Plan().room(), GetParam());
+
+    const VyrRbkRoomQuantityData room = recalculated(kWalls + kPicks * kWestUnmeasured);
+    const VyrRbkSubFaceData& measured = *surfaceOf(room, "west").mFaces.front().getMainSubFace();
+    EXPECT_EQ(materialsOf(measured), "Timber");
+    EXPECT_THAT(measured.mQuantityIds, ElementsAre(firstId));
+}
+
+TEST_P(PickedAndMeasured, ASideCountedTwiceInAnOlderResultCountsOnceWithTheEditsOfTheMeasuredFace)
+{
+    // The west wall's far side is 4.6 long, top and bottom 4 to 4.6, and the mitres are 0.3 deep on the square.
+    const double unmeasured = 4.6 * Plan::kHeight + 2 * (4 + 4.6) / 2 * 0.3 + 2 * 0.3 * std::sqrt(2) * Plan::kHeight;
+    open(Plan().room(), GetParam());
+    std::uint32_t measuredId = 0;
+    correct([&](RoomEditor& user) {
+        VyrRbkFaceData& west = user.face(eSurfaceType::side, "west");
+        user.chooseMaterial(west, "Timber");
+        measuredId = west.getMainSubFace()->mQuantityIds.front();
+        // A deduction takes the sides that the calculation measures. Turned round, it stands for a result that was
+        // stored before they were left out.
+        VyrRbkFaceData& south = user.face(eSurfaceType::side, "south");
+        VyrRbkSubFaceData& part =
+            *south.getSubFaceGroupDataFor(user.id("west"), eCalculationType::manual, false)->mTotal;
+        user.chooseSign(part, "-");
+        ASSERT_EQ(Walls::addManualSelectedObjectForFace(user.id("west"), south), ErrorStatus::ok);
+        part.mSign = eOperator::add;
+        user.chooseMaterial(pickedMember(user, south, "west", kWestward), "Concrete");
+        EXPECT_NEAR(Figures(user.room(), GetParam()).walls, kWalls + unmeasured + kWestSide, 1e-9);
+    });
+
+    const VyrRbkRoomQuantityData room = recalculated(kWalls + unmeasured);
+    const VyrRbkSubFaceData& measured = *surfaceOf(room, "west").mFaces.front().getMainSubFace();
+    EXPECT_EQ(materialsOf(measured), "Timber");
+    EXPECT_THAT(measured.mQuantityIds, ElementsAre(measuredId));
+}
+
+TEST_P(PickedAndMeasured, ADeductedSideStaysDeductedWhenTheCalculationComesToMeasureIt)
+{
+    open(farWest(), GetParam());
+    correct([&](RoomEditor& user) {
+        VyrRbkFaceData& south = user.face(eSurfaceType::side, "south");
+        ASSERT_EQ(Walls::addManualSelectedFaceForFace(
+                      user.id("west"), sideOf("west", kWestward),
+                      *south.getSubFaceGroupDataFor(user.id("west"), eCalculationType::manual, false)),
+                  ErrorStatus::ok);
+        user.chooseSign(pickedMember(user, south, "west", kWestward), "-");
+    });
+    // Where the wall stands far away, its side is 4.3 long.
+    recalculated(kWalls - kWestSide - 4.3 * Plan::kHeight);
+    reopen(Plan().room(), GetParam());
+
+    recalculated(kWalls - kWestSide);
 }
 
 TEST_P(PickedAndMeasured, ARoomSidePickedIntoAnotherWallCountsOnceWhenItsWallComesToBoundTheRoom)
@@ -241,30 +361,41 @@ TEST_P(PickedAndMeasured, ARoomSidePickedIntoAnotherWallCountsOnceWhenItsWallCom
 
 TEST_P(PickedAndMeasured, AColumnPickedWholeThenGoneRoundByTheOutlineCountsItsSidesOnce)
 {
-    open(withColumn(false), GetParam());
-    correct([](RoomEditor& user) {
-        ASSERT_EQ(Walls::addManualSelectedObjectForRoom(user.id("pillar"), user.room()), ErrorStatus::ok);
-    });
-    recalculated(kWalls + kColumnSides + kColumnEnds);
-    reopen(withColumn(true), GetParam());
+    for (const auto& [way, pick] : kWholePicks) {
+        SCOPED_TRACE(way);
+        open(withColumn(false), GetParam());
+        correct([pick = pick](RoomEditor& user) { ASSERT_EQ(pick(user, "pillar"), ErrorStatus::ok); });
+        recalculated(kWalls + kColumnSides + kColumnEnds);
+        reopen(withColumn(true), GetParam());
 
-    recalculated(kWalls + kColumnSides + kColumnEnds);
+        recalculated(kWalls + kColumnSides + kColumnEnds);
+    }
 }
 
 TEST_P(PickedAndMeasured, PickingAMeasuredWallAddsWhatIsNotMeasuredOfIt)
 {
     // The far side is 5.6 long, top and bottom 5 to 5.6, and the mitres are 0.3 deep on the square.
     const double unmeasured = 5.6 * Plan::kHeight + 2 * (5 + 5.6) / 2 * 0.3 + 2 * 0.3 * std::sqrt(2) * Plan::kHeight;
-    open(Plan().room(), GetParam());
-    correct([&](RoomEditor& user) {
-        ASSERT_EQ(Walls::addManualSelectedObjectForRoom(user.id("south"), user.room()), ErrorStatus::ok);
-        EXPECT_NEAR(Figures(user.room(), GetParam()).walls, kWalls + unmeasured, 1e-9);
-        EXPECT_EQ(Walls::addManualSelectedFaceForRoom(user.id("south"), sideOf("south", {0, -1, 0}),
-                                                      user.surface(eSurfaceType::side, "east")),
-                  ErrorStatus::nothingToDo);
-    });
+    for (const auto& [way, pick] : kWholePicks) {
+        SCOPED_TRACE(way);
+        open(Plan().room(), GetParam());
+        correct([&, pick = pick](RoomEditor& user) {
+            ASSERT_EQ(pick(user, "south"), ErrorStatus::ok);
+            user.room().totalize(true);
+            EXPECT_NEAR(Figures(user.room(), GetParam()).walls, kWalls + unmeasured, 1e-9);
+            const VyrGeoFaces roomSide = sideOf("south", {0, -1, 0});
+            VyrRbkFaceData& east = user.face(eSurfaceType::side, "east");
+            EXPECT_EQ(Walls::addManualSelectedFaceForRoom(user.id("south"), roomSide,
+                                                          user.surface(eSurfaceType::side, "east")),
+                      ErrorStatus::nothingToDo);
+            EXPECT_EQ(Walls::addManualSelectedFaceForFace(
+                          user.id("south"), roomSide,
+                          *east.getSubFaceGroupDataFor(user.id("south"), eCalculationType::manual, false)),
+                      ErrorStatus::nothingToDo);
+        });
 
-    recalculated(kWalls + unmeasured);
+        recalculated(kWalls + unmeasured);
+    }
 }
 
 TEST_P(PickedAndMeasured, PickingAMeasuredSlabAddsWhatIsNotMeasuredOfIt)
@@ -272,14 +403,23 @@ TEST_P(PickedAndMeasured, PickingAMeasuredSlabAddsWhatIsNotMeasuredOfIt)
     // The slab of 5.6 by 4.6 and 0.25 thick shows the room 5 by 4 of its underside; its top and edges are not the
     // room's.
     constexpr double kUnmeasured = 5.6 * 4.6 + 2 * (5.6 + 4.6) * 0.25;
-    open(Plan().room(), GetParam());
-    correct([&](RoomEditor& user) {
-        ASSERT_EQ(Ceilings::addManualSelectedObjectForRoom(user.id("ceiling"), user.room()), ErrorStatus::ok);
-    });
+    const std::array<std::pair<const char*, Pick>, 2> picks{
+        {{"into the room",
+          [](RoomEditor& user, std::string_view slab) {
+              return Ceilings::addManualSelectedObjectForRoom(user.id(slab), user.room());
+          }},
+         {"onto its own face", [](RoomEditor& user, std::string_view slab) {
+              return Ceilings::addManualSelectedObjectForFace(user.id(slab), user.face(eSurfaceType::ceiling, slab));
+          }}}};
+    for (const auto& [way, pick] : picks) {
+        SCOPED_TRACE(way);
+        open(Plan().room(), GetParam());
+        correct([pick = pick](RoomEditor& user) { ASSERT_EQ(pick(user, "ceiling"), ErrorStatus::ok); });
 
-    for (int run = 0; run < 2; ++run) {
-        auto book = app::calculate();
-        EXPECT_NEAR(Figures(roomNumbered(book.style, "101"), GetParam()).ceiling, 20 + kUnmeasured, 1e-9) << run;
+        for (int run = 0; run < 2; ++run) {
+            auto book = app::calculate();
+            EXPECT_NEAR(Figures(roomNumbered(book.style, "101"), GetParam()).ceiling, 20 + kUnmeasured, 1e-9) << run;
+        }
     }
 }
 
