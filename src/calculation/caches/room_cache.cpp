@@ -43,7 +43,12 @@ Tessor::Body& CsDbCacheDataRoom::bodyClosedShellOriginal()
 
 Tessor::Body& CsDbCacheDataRoom::bodyClosedShellWorking()
 {
-    return lazy(mBodyClosedShellWorking, [&] { return towerOn(mProfileWorking); });
+    return lazy(mBodyClosedShellWorking, [&] { return towerOnWorkingProfile(); });
+}
+
+Tessor::Body CsDbCacheDataRoom::towerOnWorkingProfile() const
+{
+    return towerOn(mProfileWorking);
 }
 
 Tessor::Body& CsDbCacheDataRoom::bodyAroundPieces()

@@ -142,13 +142,15 @@ void includeFootprint(VyrGeProfile& profile, VyrGeProfile footprint, WallsBeside
     }
 }
 
+/// Pieces that stand into the room, and beams that hang free in it, are measured all round.
 bool hasPieces(const CsDbCacheDataRoom& room)
 {
     const auto hasPiece = [](const auto& entry) {
         return std::ranges::any_of(entry.second.mSubAreas, &CsDbCacheDataEntity::mCutFromRoom);
     };
+    const auto isFreeMember = [](const auto& entry) { return isMember(entry.first); };
     return std::ranges::any_of(room.mWallCaches, hasPiece) || std::ranges::any_of(room.mFloorCaches, hasPiece) ||
-           std::ranges::any_of(room.mCeilingCaches, hasPiece);
+           std::ranges::any_of(room.mCeilingCaches, hasPiece) || std::ranges::any_of(room.mCeilingCaches, isFreeMember);
 }
 
 } // namespace

@@ -85,9 +85,15 @@ private:
 Contacts ElementSurface::contactsWithRoom()
 {
     // The working shell runs straight through a stub wall, and past the beams that a slab deducts by name. Only the
-    // original one has the stub's sides, and leaves out where a beam rests on a free one.
-    Tessor::Body air = mElement.mIsMergedPiece || mRules.isFreeBeam ? mCache.bodyClosedShellOriginal()
-                                                                    : mCache.bodyClosedShellWorking();
+    // original one has the stub's sides, and leaves out where a beam rests on a free one. A free beam is seen from the
+    // air beyond an open edge as well, as the pieces are.
+    Tessor::Body air = mRules.isFreeBeam         ? mCache.bodyAroundPieces()
+                       : mElement.mIsMergedPiece ? mCache.bodyClosedShellOriginal()
+                                                 : mCache.bodyClosedShellWorking();
+    // What of a free beam runs on past an open edge is the next room's, and so are its sides there.
+    Tessor::Body body = mElement.bodyWorking();
+    if (mRules.isFreeBeam)
+        bodies::intersect(body, mCache.towerOnWorkingProfile());
     CsBodies covering, inside;
     for (SubArea& subArea : mElement.mSubAreas) {
         if (subArea.mIsAddedPiece)
@@ -100,8 +106,8 @@ Contacts ElementSurface::contactsWithRoom()
         else if (subArea.mIsInsideHost)
             inside.push_back(subArea.bodyWorking());
     }
-    return measurable(CsDbGeoFace3dManager::instance().getTouchingProfile(air, mElement.bodyWorking(), covering, inside,
-                                                                          mCache.ecsMat(), mRules.context));
+    return measurable(CsDbGeoFace3dManager::instance().getTouchingProfile(air, body, covering, inside, mCache.ecsMat(),
+                                                                          mRules.context));
 }
 
 void ElementSurface::addFace(VyrGeoFaces faces)

@@ -36,12 +36,13 @@ std::string plinthFrom(Point2 corner)
     return modifier("add", {corner.x + 1, corner.y + 1, 0}, {2, 2, 0.2});
 }
 
-/// A beam 0.2 wide and 0.3 deep under the ceiling, between the points of its centre line.
-std::string beam(Point2 from, Point2 to)
+/// A beam 0.2 wide and 0.3 deep with its top at that height, under the ceiling or hanging free below it, between the
+/// points of its centre line.
+std::string beam(Point2 from, Point2 to, double top = Plan::kHeight)
 {
-    return fmt::format(R"({{"id": "beam", "type": "beam", "style": "Steel", "from": [{}, {}, 2.7],
-                           "to": [{}, {}, 2.7], "width": 0.2, "depth": 0.3}})",
-                       from.x, from.y, to.x, to.y);
+    return fmt::format(R"({{"id": "beam", "type": "beam", "style": "Steel", "from": [{}, {}, {}],
+                           "to": [{}, {}, {}], "width": 0.2, "depth": 0.3}})",
+                       from.x, from.y, top, to.x, to.y, top);
 }
 
 struct Areas {
@@ -162,6 +163,22 @@ TEST_P(OpenEdges, ABeamCountsInTheRoomInWhichItStands)
     }
 }
 
+TEST_P(OpenEdges, ABeamThatHangsFreeCountsAllRoundInTheRoomInWhichItStands)
+{
+    constexpr double kSide = 4 * 0.3, kUnderside = 4 * 0.2, kEnd = 0.2 * 0.3;
+    constexpr Areas kBare{kWalls, 16, 16};
+    // Below the slab it has a top as well as an underside; its ends are deducted from the walls that it bears into.
+    constexpr Areas kWithBeam{kWalls - 2 * kEnd, 16, 16 + 2 * kUnderside + 2 * kSide};
+    constexpr Areas kWithHalf{kWalls - kEnd, 16, 16 + kUnderside + kSide};
+    using Case = std::tuple<double, Areas, Areas>;
+    for (const auto& [from, west, east] :
+         {Case{3.8, kWithBeam, kBare}, {4, kBare, kWithBeam}, {3.9, kWithHalf, kWithHalf}}) {
+        SCOPED_TRACE(fmt::format("from x = {}", from));
+        calculate(openPlan().add(beam({from + 0.1, -0.15}, {from + 0.1, 4.15}, 2.5)), true);
+        expectAreas(west, east);
+    }
+}
+
 TEST_P(OpenEdges, NothingThatStandsAwayFromTheNextRoomChangesItsFigures)
 {
     // Across room 101, flush with the edge; beyond 2 m and beyond twice a wall's depth from room 102.
@@ -192,6 +209,7 @@ TEST_P(OpenEdges, TwoRoomsWithoutAWallBetweenThemAddUpToOneOverBoth)
              {"a niche in both", modified("south", "subtract", {4, -0.05, 1}, {1, 0.1, 0.5})},
              {"a beam that ends at the edge", openPlan().add(beam({-0.15, 2}, {4, 2}))},
              {"a beam across both", openPlan().add(beam({-0.15, 2}, {8.15, 2}))},
+             {"a free beam that ends at the edge", openPlan().add(beam({-0.15, 2}, {4, 2}, 2.5))},
              {"a window in both", openPlan().insert("window", "window", "south", 4.15, 1, 1.2, 0.9)},
          }) {
         SCOPED_TRACE(name);
