@@ -206,6 +206,33 @@ bool isMeasuredPartOfBeam(const CsDbCacheDataEntity& piece)
     return piece.mIsMergedPiece && piece.mCutFromRoom && isMember(piece.mId);
 }
 
+/// Under one slab, of two beams that cross the later gives up the crossing and falls into lumps. Under two, the one
+/// that reaches under more slabs gives it up, whatever the order of the file, so that each of its lumps can go to the
+/// slab above it; the crossing is measured once.
+void separateBeamsUnderOtherSlabs(CsDbCacheDataRoom& room)
+{
+    struct Measured {
+        const CsDbCacheDataEntity* ceiling;
+        CsDbCacheDataEntity* piece;
+        std::size_t slabs;
+    };
+    const auto slabsHolding = [&](const VyrDbObjectId& beamId) {
+        return std::ranges::count_if(room.mCeilingCaches, [&](const auto& entry) {
+            return entry.second.mSubAreas.findIf([&](const auto& piece) { return piece.mId == beamId; }) != nullptr;
+        });
+    };
+    CsArray<Measured> beams;
+    for (auto& [id, ceiling] : room.mCeilingCaches)
+        for (auto& piece : ceiling.mSubAreas)
+            if (isMeasuredPartOfBeam(piece))
+                beams.push_back({&ceiling, &piece, static_cast<std::size_t>(slabsHolding(piece.mId))});
+    std::ranges::stable_sort(beams, {}, &Measured::slabs);
+    for (auto later = beams.begin(); later != beams.end(); ++later)
+        for (auto earlier = beams.begin(); earlier != later; ++earlier)
+            if (earlier->ceiling != later->ceiling)
+                bodies::subtract(later->piece->bodyWorking(), earlier->piece->bodyWorking());
+}
+
 /// A beam that another crosses is measured in lumps, and a lump may lie under another ceiling than the one that
 /// measures the beam. That ceiling measures the lump instead, and no longer deducts it.
 void handLumpsToCeilingsAbove(CsDbCacheDataRoom& room)
@@ -252,6 +279,7 @@ void findCeilings(CsDbCacheDataRoom& room, const Candidates& slabsAndRoofs, cons
     addHoles(room, room.mCeilingCaches);
     mergeMembers(room, members);
     collectEntityModifiers(room, room.mCeilingCaches);
+    separateBeamsUnderOtherSlabs(room);
     applySubAreas(room.mCeilingCaches);
     handLumpsToCeilingsAbove(room);
 }

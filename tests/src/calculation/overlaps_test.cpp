@@ -146,19 +146,25 @@ TEST_P(Overlaps, ABeamAtTheJointOfTwoSlabsIsPartOfTheOneAboveIt)
 
 TEST_P(Overlaps, EachLumpOfABeamThatAnotherCrossesIsPartOfTheSlabAboveIt)
 {
-    // The beam lies under the timber by the joint, and cuts the cross beam in two, one under either slab.
+    // The beam lies under one slab by the joint, and cuts the cross beam in two, one under either slab. Under the
+    // concrete it holds the smaller part of the cross beam, which the timber would measure whole.
     constexpr const char* kCross = R"({"id": "cross", "type": "beam", "style": "Steel", "width": 0.2, "depth": 0.3,
                                        "from": [0, 2, 2.7], "to": [5, 2, 2.7]})";
+    constexpr double kSides = 2 * 0.3;
+    struct Case {
+        double x;
+        double concrete, timber;
+    };
     for (const auto& [order, plan] : jointInEitherOrder()) {
-        for (const char* ends : {"{}", R"({"from": [5, 2, 2.7], "to": [0, 2, 2.7]})"}) {
-            const Plan crossed = Plan(plan)
-                                     .add(kBeam)
-                                     .change("beam", R"({"from": [2.1, -0.1, 2.7], "to": [2.1, 4.1, 2.7]})")
-                                     .add(kCross)
-                                     .change("cross", ends);
-            const auto areas = ceilingsByMaterial(crossed, kWalls - 4 * 0.06);
-            EXPECT_NEAR(areas.at("Concrete"), 8 + 2 * 0.3 * 2, 1e-6) << order << ", cross beam " << ends;
-            EXPECT_NEAR(areas.at("Timber"), 12 + 2 * 0.3 * (3.8 + 2.8), 1e-6) << order << ", cross beam " << ends;
+        for (const auto& [x, concrete, timber] :
+             {Case{2.1, 8 + kSides * 2, 12 + kSides * (3.8 + 2.8)}, {1.9, 8 + kSides * (3.8 + 1.8), 12 + kSides * 3}}) {
+            for (const char* ends : {"{}", R"({"from": [5, 2, 2.7], "to": [0, 2, 2.7]})"}) {
+                const auto at = fmt::format(R"({{"from": [{0}, -0.1, 2.7], "to": [{0}, 4.1, 2.7]}})", x);
+                const Plan crossed = Plan(plan).add(kBeam).change("beam", at).add(kCross).change("cross", ends);
+                const auto areas = ceilingsByMaterial(crossed, kWalls - 4 * 0.06);
+                EXPECT_NEAR(areas.at("Concrete"), concrete, 1e-6) << order << ", beam at " << x << ", cross " << ends;
+                EXPECT_NEAR(areas.at("Timber"), timber, 1e-6) << order << ", beam at " << x << ", cross " << ends;
+            }
         }
     }
 }
