@@ -206,31 +206,29 @@ bool isMeasuredPartOfBeam(const CsDbCacheDataEntity& piece)
     return piece.mIsMergedPiece && piece.mCutFromRoom && isMember(piece.mId);
 }
 
-/// Under one slab, of two beams that cross the later gives up the crossing and falls into lumps. Under two, the one
-/// that reaches under more slabs gives it up, whatever the order of the file, so that each of its lumps can go to the
-/// slab above it; the crossing is measured once.
-void separateBeamsUnderOtherSlabs(CsDbCacheDataRoom& room)
+/// Where two beams cross, the crossing is one beam's, and the other falls into lumps. The beam that lies under fewer
+/// slabs keeps it, so that each lump of one that reaches under more can go to the slab above it, whatever the order of
+/// the file; of equals, the earlier. A beam is taken apart alike in every slab that it is part of, so that the crossing
+/// is measured once.
+void separateCrossingBeams(CsDbCacheDataRoom& room)
 {
-    struct Measured {
-        const CsDbCacheDataEntity* ceiling;
-        CsDbCacheDataEntity* piece;
-        std::size_t slabs;
+    struct Beam {
+        VyrDbObjectId id;
+        CsArray<CsDbCacheDataEntity*> pieces; ///< one in each slab that it is part of
     };
-    const auto slabsHolding = [&](const VyrDbObjectId& beamId) {
-        return std::ranges::count_if(room.mCeilingCaches, [&](const auto& entry) {
-            return entry.second.mSubAreas.findIf([&](const auto& piece) { return piece.mId == beamId; }) != nullptr;
-        });
-    };
-    CsArray<Measured> beams;
+    CsArray<Beam> beams;
     for (auto& [id, ceiling] : room.mCeilingCaches)
-        for (auto& piece : ceiling.mSubAreas)
-            if (isMeasuredPartOfBeam(piece))
-                beams.push_back({&ceiling, &piece, static_cast<std::size_t>(slabsHolding(piece.mId))});
-    std::ranges::stable_sort(beams, {}, &Measured::slabs);
+        for (auto& piece : ceiling.mSubAreas) {
+            if (!piece.mIsMergedPiece || !isMember(piece.mId))
+                continue;
+            Beam* beam = beams.findIf([&](const Beam& each) { return each.id == piece.mId; });
+            (beam ? *beam : beams.emplace_back(Beam{piece.mId, {}})).pieces.push_back(&piece);
+        }
+    std::ranges::stable_sort(beams, {}, [](const Beam& beam) { return beam.pieces.size(); });
     for (auto later = beams.begin(); later != beams.end(); ++later)
         for (auto earlier = beams.begin(); earlier != later; ++earlier)
-            if (earlier->ceiling != later->ceiling)
-                bodies::subtract(later->piece->bodyWorking(), earlier->piece->bodyWorking());
+            for (auto* piece : later->pieces)
+                bodies::subtract(piece->bodyWorking(), earlier->pieces.front()->bodyWorking());
 }
 
 /// A beam that another crosses is measured in lumps, and a lump may lie under another ceiling than the one that
@@ -279,7 +277,7 @@ void findCeilings(CsDbCacheDataRoom& room, const Candidates& slabsAndRoofs, cons
     addHoles(room, room.mCeilingCaches);
     mergeMembers(room, members);
     collectEntityModifiers(room, room.mCeilingCaches);
-    separateBeamsUnderOtherSlabs(room);
+    separateCrossingBeams(room);
     applySubAreas(room.mCeilingCaches);
     handLumpsToCeilingsAbove(room);
 }

@@ -147,17 +147,20 @@ TEST_P(Overlaps, ABeamAtTheJointOfTwoSlabsIsPartOfTheOneAboveIt)
 TEST_P(Overlaps, EachLumpOfABeamThatAnotherCrossesIsPartOfTheSlabAboveIt)
 {
     // The beam lies under one slab by the joint, and cuts the cross beam in two, one under either slab. Under the
-    // concrete it holds the smaller part of the cross beam, which the timber would measure whole.
+    // concrete it holds the smaller part of the cross beam, which the timber would measure whole. Astride the joint it
+    // is the concrete's, and keeps the crossing all the same.
     constexpr const char* kCross = R"({"id": "cross", "type": "beam", "style": "Steel", "width": 0.2, "depth": 0.3,
                                        "from": [0, 2, 2.7], "to": [5, 2, 2.7]})";
-    constexpr double kSides = 2 * 0.3;
+    constexpr double kSides = 2 * 0.3, kTopBeyondJoint = 0.05 * 4;
     struct Case {
         double x;
         double concrete, timber;
     };
     for (const auto& [order, plan] : jointInEitherOrder()) {
         for (const auto& [x, concrete, timber] :
-             {Case{2.1, 8 + kSides * 2, 12 + kSides * (3.8 + 2.8)}, {1.9, 8 + kSides * (3.8 + 1.8), 12 + kSides * 3}}) {
+             {Case{2.1, 8 + kSides * 2, 12 + kSides * (3.8 + 2.8)},
+              {1.9, 8 + kSides * (3.8 + 1.8), 12 + kSides * 3},
+              {1.95, 8 + kTopBeyondJoint + kSides * (3.8 + 1.85), 12 - kTopBeyondJoint + kSides * 2.95}}) {
             for (const char* ends : {"{}", R"({"from": [5, 2, 2.7], "to": [0, 2, 2.7]})"}) {
                 const auto at = fmt::format(R"({{"from": [{0}, -0.1, 2.7], "to": [{0}, 4.1, 2.7]}})", x);
                 const Plan crossed = Plan(plan).add(kBeam).change("beam", at).add(kCross).change("cross", ends);
