@@ -43,12 +43,12 @@ Tessor::Body& CsDbCacheDataRoom::bodyClosedShellOriginal()
 
 Tessor::Body& CsDbCacheDataRoom::bodyClosedShellWorking()
 {
-    return lazy(mBodyClosedShellWorking, [&] { return towerOnWorkingProfile(); });
+    return lazy(mBodyClosedShellWorking, [&] { return towerOn(mProfileWorking); });
 }
 
-Tessor::Body CsDbCacheDataRoom::towerOnWorkingProfile() const
+Tessor::Body CsDbCacheDataRoom::towerWithinOutline() const
 {
-    return towerOn(mProfileWorking);
+    return mProfileWorking.rings().empty() ? Tessor::Body() : towerOn(VyrGeProfile(mProfileWorking.rings().front()));
 }
 
 Tessor::Body& CsDbCacheDataRoom::bodyAroundPieces()

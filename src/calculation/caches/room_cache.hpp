@@ -29,8 +29,8 @@ public:
     Tessor::Body& bodyClosedShellWorking();
     /// Where the pieces that stand into the room are seen from: the original shell, and the air beyond its open edges.
     Tessor::Body& bodyAroundPieces();
-    /// All that stands on the working profile, at any height.
-    [[nodiscard]] Tessor::Body towerOnWorkingProfile() const;
+    /// All that stands within the outer edge of the working profile, at any height, its holes included.
+    [[nodiscard]] Tessor::Body towerWithinOutline() const;
 
     // Each is made when it is first asked for.
     CsDbCacheDataEntity& getEntityWallCache(const VyrDbObjectId& id) { return cacheIn(mWallCaches, id); }

@@ -90,10 +90,11 @@ Contacts ElementSurface::contactsWithRoom()
     Tessor::Body air = mRules.isFreeBeam         ? mCache.bodyAroundPieces()
                        : mElement.mIsMergedPiece ? mCache.bodyClosedShellOriginal()
                                                  : mCache.bodyClosedShellWorking();
-    // What of a free beam runs on past an open edge is the next room's, and so are its sides there.
+    // What of a free beam runs on past an open edge is the next room's, and so are its sides there; over a column that
+    // stands in the room it is the room's.
     Tessor::Body body = mElement.bodyWorking();
     if (mRules.isFreeBeam)
-        bodies::intersect(body, mCache.towerOnWorkingProfile());
+        bodies::intersect(body, mCache.towerWithinOutline());
     CsBodies covering, inside;
     for (SubArea& subArea : mElement.mSubAreas) {
         if (subArea.mIsAddedPiece)

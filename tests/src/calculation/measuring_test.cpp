@@ -340,6 +340,14 @@ TEST_P(Measuring, AColumnLowerThanTheRoomLeavesTheCeilingWholeBesideArcsThatName
     }
 }
 
+TEST_P(Measuring, ABeamThatHangsFreeOverALowerColumnIsMeasuredAllRound)
+{
+    // The beam's underside is 0.2 above the column, and it bears into the walls at either end.
+    calculate(withLowColumn(Plan().room(), {2, 2}).add(R"({"id": "beam", "type": "beam", "style": "Steel", "width": 0.2,
+        "depth": 0.3, "from": [-0.1, 2.25, 2.5], "to": [5.1, 2.25, 2.5]})"));
+    EXPECT_NEAR(figures().ceiling, 20 + 5 * (0.2 + 0.2 + 2 * 0.3), kTolerance);
+}
+
 TEST_P(Measuring, AWideArcLeavesNoSliversOnTheFloorOrTheCeiling)
 {
     // The room's arc is faceted otherwise than the centre line of its wall, which is longer.
