@@ -9,14 +9,14 @@ OpeningApproach approachOf(CsDbCacheDataEntity& opening, const VyrDbObjectId& wa
     const double depth = opening.bodyWorking().transformed(opening.placement().inverse()).interval().size().y;
     const auto [middle, outwards] =
         VyrDbRbkGeometryManager::instance().getGeoMiddlePointAndOuterDirection(opening.mId, wallId);
-    return {middle, middle - outwards * (2 * depth)};
+    return {middle - outwards * (depth / 2), middle - outwards * (2 * depth)};
 }
 
 bool leadsInto(CsDbCacheDataRoom& room, const OpeningApproach& approach)
 {
     const VyrGeProfile& outline = room.profileOriginal();
     const VyrGeSegment way(
-        KxGeCurve2d{(room.ecsMatInv() * approach.middle).xy(), (room.ecsMatInv() * approach.front).xy()});
+        KxGeCurve2d{(room.ecsMatInv() * approach.face).xy(), (room.ecsMatInv() * approach.front).xy()});
     // Between two points where the way meets the outline it lies wholly inside or wholly outside.
     CsArray<double> stops{0, 1};
     for (const VyrGeRing& ring : outline.rings())

@@ -3,10 +3,11 @@
 #include "calculation/caches/room_cache.hpp"
 #include "geometry/geometry_manager.hpp"
 
-/// The way that tells which room lies on an opening's inner side: from the opening's middle to twice its depth in
-/// front of it. It is in world coordinates.
+/// The way that tells which room lies on an opening's inner side: from where the opening leaves its wall, half its
+/// depth from its middle, to twice its depth in front of its middle. A room drawn into the wall lies beside the way,
+/// not on it. It is in world coordinates.
 struct OpeningApproach {
-    KxGePoint3d middle;
+    KxGePoint3d face;
     KxGePoint3d front;
 };
 

@@ -161,11 +161,23 @@ INSTANTIATE_TEST_SUITE_P(, Measuring, ValuesIn(kPlacements), PrintToStringParamN
 TEST_P(Measuring, AThresholdBelongsToTheRoomOnTheDoorsInnerSide)
 {
     const Plan plan = twoRooms().insert("door", "door", "partition", 1, 0.8, 2);
-    for (const auto& [outer, inside, outside] : {std::tuple{"right", "101", "102"}, {"left", "102", "101"}}) {
-        calculate(Plan(plan).change("door", fmt::format(R"({{"outer": "{}"}})", outer)));
-        EXPECT_NEAR(figures(inside).thresholds, 0.8 * 0.06, kTolerance);
-        EXPECT_EQ(figures(outside).thresholds, 0);
-        EXPECT_EQ(directionOf("door", outside), std::to_string(room(inside).mRoomQuantityId));
+    // Drawn past the partition's centre line, though not past its far side, a room still lies behind the door.
+    const auto reaching = [](double from, double to, const char* left, const char* right) {
+        return fmt::format(R"({{"outline": [{{"at": [{0}, 0], "by": "south"}}, {{"at": [{1}, 0], "by": "{3}"}},
+                               {{"at": [{1}, 4], "by": "north"}}, {{"at": [{0}, 4], "by": "{2}"}}]}})",
+                           from, to, left, right);
+    };
+    for (const auto& [outer, inside, outside, outline] :
+         {std::tuple{"right", "101", "102", std::string("{}")},
+          {"left", "102", "101", "{}"},
+          {"right", "101", "102", reaching(4.95, 8, "partition", "east")},
+          {"left", "102", "101", reaching(0, 5.05, "west", "partition")}}) {
+        calculate(Plan(plan)
+                      .change("door", fmt::format(R"({{"outer": "{}"}})", outer))
+                      .change(fmt::format("room {}", outside), outline));
+        EXPECT_NEAR(figures(inside).thresholds, 0.8 * 0.06, kTolerance) << outer << outline;
+        EXPECT_EQ(figures(outside).thresholds, 0) << outer << outline;
+        EXPECT_EQ(directionOf("door", outside), std::to_string(room(inside).mRoomQuantityId)) << outer << outline;
     }
 }
 
