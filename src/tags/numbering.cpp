@@ -18,13 +18,8 @@ QuantityId highestHeldId()
 {
     QuantityId highest = 0;
     const auto enter = [&](const VyrRbkCalculationStyleData& style) {
-        for (const VyrRbkRoomQuantityData& room : style.mRoomQuantityData) {
-            highest = std::max(highest, room.mRoomQuantityId);
-            forEachPiece(room, [&](const VyrRbkSubFaceData& piece, const auto&) {
-                for (const QuantityId id : piece.mQuantityIds)
-                    highest = std::max(highest, id);
-            });
-        }
+        for (const VyrRbkRoomQuantityData& room : style.mRoomQuantityData)
+            forEachHeldId(room, [&](QuantityId id) { highest = std::max(highest, id); });
     };
     enter(workingStyle());
     const KxDbObjectId styleId = VyrDbRbkCalculationManager::instance().getWorkingCalculationStyle();

@@ -28,3 +28,14 @@ void forEachPiece(Room& room, Visit visit)
                 visitAt(*surface.mTotal, nullptr, nullptr);
         }
 }
+
+/// Visits every id that a room holds: its own, and those of its pieces.
+template <class Visit>
+void forEachHeldId(const VyrRbkRoomQuantityData& room, Visit visit)
+{
+    visit(room.mRoomQuantityId);
+    forEachPiece(room, [&](const VyrRbkSubFaceData& piece, const auto&) {
+        for (const QuantityId id : piece.mQuantityIds)
+            visit(id);
+    });
+}

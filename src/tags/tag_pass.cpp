@@ -52,12 +52,7 @@ private:
 
 void reserveIdsOf(const VyrRbkRoomQuantityData& room)
 {
-    auto& tags = VyrDbRbkIDtagManager::instance();
-    tags.reserveQuantityId(room.mRoomQuantityId);
-    forEachPiece(room, [&](const VyrRbkSubFaceData& piece, const Context&) {
-        for (const QuantityId id : piece.mQuantityIds)
-            tags.reserveQuantityId(id);
-    });
+    forEachHeldId(room, [](QuantityId id) { VyrDbRbkIDtagManager::instance().reserveQuantityId(id); });
 }
 
 /// No new piece may take over the tag of an id that is held: by a piece that comes later in the pass, or by a room
