@@ -20,15 +20,11 @@ constexpr auto kManual = eCalculationType::manual;
 
 using Sides = CsArray<VyrGeoFaces>;
 
-bool isInWorkingResult(const CloningPtr<VyrRbkSubFaceData>& total)
+/// The working result that a container names in its total; null for one without a total, or outside every working
+/// result.
+VyrRbkRoomQuantityData* workingRoomOf(const CloningPtr<VyrRbkSubFaceData>& total)
 {
-    return total && hasWorkingResult(total->mRoomId);
-}
-
-/// The working result that a container of it names in its total, which `isInWorkingResult` has found.
-VyrRbkRoomQuantityData& workingRoomOf(const VyrRbkSubFaceData& total)
-{
-    return *VyrDbRbkCalculationManager::instance().findWorkingRoomQuantityDataFor(total.mRoomId);
+    return total ? VyrDbRbkCalculationManager::instance().findWorkingRoomQuantityDataFor(total->mRoomId) : nullptr;
 }
 
 /// What a group deducts is the user's deduction, whether the calculation measures it or not.
@@ -286,13 +282,12 @@ template <eSurfaceType kType>
 ErrorStatus RbkManualEdits<kType>::addManualSelectedFaceForRoom(const VyrDbObjectId& objectId, const VyrGeoFaces& faces,
                                                                 VyrRbkSurfaceData& surface)
 {
-    if (!isInWorkingResult(surface.mTotal))
+    VyrRbkRoomQuantityData* room = workingRoomOf(surface.mTotal);
+    if (!room)
         return ErrorStatus::missingInput;
-    const VyrDbObjectId roomId = surface.mTotal->mRoomId;
-    VyrRbkRoomQuantityData& room = workingRoomOf(*surface.mTotal);
-    if (measuredFaceAt(objectId, faces, *room.getSurfaces(kType)))
+    if (measuredFaceAt(objectId, faces, *room->getSurfaces(kType)))
         return ErrorStatus::nothingToDo;
-    appendPickedFace(surface, {kType, roomId, objectId}, faces, room);
+    appendPickedFace(surface, {kType, room->mSpaceId, objectId}, faces, *room);
     surface.totalize(true);
     return ErrorStatus::ok;
 }
@@ -300,13 +295,14 @@ ErrorStatus RbkManualEdits<kType>::addManualSelectedFaceForRoom(const VyrDbObjec
 template <eSurfaceType kType>
 ErrorStatus RbkManualEdits<kType>::addManualSelectedObjectForFace(const VyrDbObjectId& objectId, VyrRbkFaceData& face)
 {
-    if (!isInWorkingResult(face.mTotal))
+    VyrRbkRoomQuantityData* room = workingRoomOf(face.mTotal);
+    if (!room)
         return ErrorStatus::missingInput;
     VyrRbkSubFaceGroupData* group = face.getSubFaceGroupDataFor(objectId, kManual, false);
     if (!group || !group->mTotal)
         return ErrorStatus::missingInput;
     // A side that the calculation measures counts already, unless the group deducts what it is given.
-    CsArray<VyrRbkSurfaceData>& surfaces = *workingRoomOf(*face.mTotal).getSurfaces(kType);
+    CsArray<VyrRbkSurfaceData>& surfaces = *room->getSurfaces(kType);
     for (VyrGeoFaces& side : sidesOf(objectId))
         if (deducts(*group) || !measuredFaceAt(objectId, side, surfaces))
             appendPickedMember(*group, {kType, face.mTotal->mRoomId, objectId}, std::move(side));
@@ -318,9 +314,10 @@ template <eSurfaceType kType>
 ErrorStatus RbkManualEdits<kType>::addManualSelectedFaceForFace(const VyrDbObjectId& objectId, const VyrGeoFaces& faces,
                                                                 VyrRbkSubFaceGroupData& group)
 {
-    if (!isInWorkingResult(group.mTotal))
+    VyrRbkRoomQuantityData* room = workingRoomOf(group.mTotal);
+    if (!room)
         return ErrorStatus::missingInput;
-    if (!deducts(group) && measuredFaceAt(objectId, faces, *workingRoomOf(*group.mTotal).getSurfaces(kType)))
+    if (!deducts(group) && measuredFaceAt(objectId, faces, *room->getSurfaces(kType)))
         return ErrorStatus::nothingToDo;
     appendPickedMember(group, {kType, group.mTotal->mRoomId, objectId}, faces);
     group.totalize(true);
@@ -331,7 +328,7 @@ template <eSurfaceType kType>
 ErrorStatus RbkManualEdits<kType>::addNumericalFace(VyrRbkFaceData& face)
 {
     const VyrRbkSubFaceData* main = face.getMainSubFace();
-    if (!main || !isInWorkingResult(face.mTotal))
+    if (!main || !workingRoomOf(face.mTotal))
         return ErrorStatus::missingInput;
 
     Piece entry = makePiece({kType, face.mTotal->mRoomId, main->mObjectId}, eLevelType::groupTotal, eOperator::subtract,
