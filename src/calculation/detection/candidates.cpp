@@ -28,13 +28,21 @@ Candidates::Candidates(std::initializer_list<const KxRxClass*> classes)
 CsArray<CsDbCacheDataEntity> Candidates::near(CsDbCacheDataRoom& room, const Box3& region) const
 {
     CsArray<CsDbCacheDataEntity> found;
+    for (const VyrDbObjectId& id : idsNear(room, region))
+        found.emplace_back(id, room.ecsMatInv());
+    return found;
+}
+
+CsArray<VyrDbObjectId> Candidates::idsNear(CsDbCacheDataRoom& room, const Box3& region) const
+{
+    CsArray<VyrDbObjectId> found;
     if (region.isEmpty())
         return found;
     for (const std::size_t position : mIndex.overlapping(region.transformed(room.ecsMat()), Tessor::gEpsAbs)) {
         // In a building that stands askew, the boxes along the room's own axes are much the tighter ones.
-        CsDbCacheDataEntity candidate(mIds[position], room.ecsMatInv());
-        if (reachOf(candidate).overlaps(region, Tessor::gEpsAbs))
-            found.push_back(std::move(candidate));
+        const auto shape = VyrDbRbkCalculationManager::instance().getElementShape(mIds[position]);
+        if (shape->reach().transformed(room.ecsMatInv() * shape->ecsMat()).overlaps(region, Tessor::gEpsAbs))
+            found.push_back(mIds[position]);
     }
     return found;
 }

@@ -15,6 +15,8 @@ public:
     /// Those whose reach meets a box in the room's coordinates, class by class in the order of the drawing. Each comes
     /// as a cache that the room may keep.
     [[nodiscard]] CsArray<CsDbCacheDataEntity> near(CsDbCacheDataRoom& room, const Box3& region) const;
+    /// The same without making caches of them.
+    [[nodiscard]] CsArray<VyrDbObjectId> idsNear(CsDbCacheDataRoom& room, const Box3& region) const;
 
 private:
     CsArray<VyrDbObjectId> mIds;

@@ -258,7 +258,7 @@ void fitMergedPieces(CsDbCacheDataRoom& room, CsDbCacheDataEntity& host)
 
 } // namespace
 
-void buildShells(CsDbCacheDataRoom& room)
+void buildShells(CsDbCacheDataRoom& room, const Candidates& standing)
 {
     room.mProfileWorking = deriveWorkingProfile(room);
     // Only the elements decide the height, so the shells start that high: a taller prism cut there would be the same.
@@ -283,7 +283,7 @@ void buildShells(CsDbCacheDataRoom& room)
     for (auto* hosts : {&room.mWallCaches, &room.mFloorCaches, &room.mCeilingCaches})
         for (auto& [id, host] : *hosts)
             fitMergedPieces(room, host);
-    room.mBodyBeyondOpenEdges = airBeyondOpenEdges(room);
+    room.mBodyBeyondOpenEdges = airBeyondOpenEdges(room, standing);
 }
 
 } // namespace detection

@@ -102,6 +102,9 @@ ErrorStatus RbkAlgorithmDetectRoomElements::detectWallElements()
 ErrorStatus RbkAlgorithmDetectRoomElements::buildRoomWorkingGeometry()
 {
     const auto knownIds = knownRoomIds();
+    // Whatever stands beyond an open edge hides what it touches there.
+    const Candidates standing{VyrDbWall::desc(), VyrDbCurtainWall::desc(), VyrDbStructuralMember::desc(),
+                              VyrDbSlab::desc(), VyrDbRoofSlab::desc(),    VyrDbRoof::desc()};
     forEachRoom([&](VyrRbkRoomQuantityData& room, const VyrDbSpace& space) {
         if (room.mRoomQuantityId == 0) {
             const auto known = knownIds.find(room.mSpaceId);
@@ -109,7 +112,7 @@ ErrorStatus RbkAlgorithmDetectRoomElements::buildRoomWorkingGeometry()
                 known != knownIds.end() ? known->second : VyrDbRbkIDtagManager::instance().getQuantityID(room.mSpaceId);
         }
         if (searchesDrawing(space))
-            buildShells(cacheOf(room));
+            buildShells(cacheOf(room), standing);
         else
             takeShapeOfSpace(cacheOf(room), space);
     });

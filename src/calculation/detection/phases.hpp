@@ -14,7 +14,8 @@ namespace detection {
 void findCeilings(CsDbCacheDataRoom& room, const Candidates& slabsAndRoofs, const Candidates& members);
 void findFloors(CsDbCacheDataRoom& room, const Candidates& slabs);
 void findWalls(CsDbCacheDataRoom& room, const Candidates& walls);
-void buildShells(CsDbCacheDataRoom& room);
+/// `standing` holds every kind of element that can stand beyond an open edge.
+void buildShells(CsDbCacheDataRoom& room, const Candidates& standing);
 
 // For a free-form space, whose surfaces name them.
 void takeNamedCeilings(CsDbCacheDataRoom& room, const VyrDbSpace& space);

@@ -181,9 +181,10 @@ CsArray<VyrDbObjectId> elementsNamedBy(const CsDbCacheDataRoom& room, const VyrG
     return elements;
 }
 
-// The air is what lies around the outline between the floor and the top ceiling, less all that the room knows to
-// stand there, whole: the neighbours of a piece that runs on past the edge hide the face at which it was cut.
-Tessor::Body airBeyondOpenEdges(CsDbCacheDataRoom& room)
+// The air is what lies around the outline between the floor and the top ceiling, less all that stands there: the
+// rest of a piece that runs on past the edge hides the face at which it was cut, and a piece of the next room hides
+// what it touches of this room's.
+Tessor::Body airBeyondOpenEdges(CsDbCacheDataRoom& room, const Candidates& standing)
 {
     // Only the faces on the outline touch it, so it need not reach past the thinnest wall; a closed room has none.
     constexpr double kReach = 0.05;
@@ -199,16 +200,17 @@ Tessor::Body airBeyondOpenEdges(CsDbCacheDataRoom& room)
     bodies::subtract(air, room.mProfileWorking.extrude(kZAxis * (shell.max.z - shell.min.z))
                               .transformed(KxGeMatrix3d::translation(kZAxis * shell.min.z)));
 
-    CsArray<VyrDbObjectId> members;
-    for (auto* elements : {&room.mWallCaches, &room.mFloorCaches, &room.mCeilingCaches}) {
-        for (auto& [id, element] : *elements) {
+    // What the room holds stands there as the room measures it, and whatever else whole: a beam that it measures in
+    // part, and all that the next room holds or that no room does.
+    const auto holds = [&](const VyrDbObjectId& id) {
+        return room.mWallCaches.contains(id) || room.mFloorCaches.contains(id) || room.mCeilingCaches.contains(id);
+    };
+    for (auto* elements : {&room.mWallCaches, &room.mFloorCaches, &room.mCeilingCaches})
+        for (auto& [id, element] : *elements)
             bodies::subtract(air, element.bodyWorking());
-            for (const auto& piece : element.mSubAreas)
-                if (piece.mIsMergedPiece && isMember(piece.mId))
-                    members.appendUnique(piece.mId);
-        }
-    }
-    for (const auto& id : members) {
+    for (const auto& id : standing.idsNear(room, around)) {
+        if (holds(id))
+            continue;
         const auto shape = VyrDbRbkCalculationManager::instance().getElementShape(id);
         bodies::subtract(air, shape->realBody().transformed(room.ecsMatInv() * shape->ecsMat()));
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculation/caches/room_cache.hpp"
+#include "calculation/detection/candidates.hpp"
 
 namespace detection {
 
@@ -9,8 +9,9 @@ namespace detection {
 VyrGeProfile deriveWorkingProfile(CsDbCacheDataRoom& room);
 
 /// Where no element bounds the room, the sides that its pieces show at the edge are seen from the next room or from
-/// outside, and are still this room's: this is the air beyond such edges. Nothing for a room without pieces.
-Tessor::Body airBeyondOpenEdges(CsDbCacheDataRoom& room);
+/// outside, and are still this room's: this is the air beyond such edges, clear of the elements that stand there.
+/// Nothing for a room without pieces.
+Tessor::Body airBeyondOpenEdges(CsDbCacheDataRoom& room, const Candidates& standing);
 
 /// The element's clean body seen from below.
 VyrGeProfile cleanShadowOf(CsDbCacheDataEntity& element);

@@ -23,26 +23,41 @@ Plan openPlan()
         .space("102", {{4, 0}, {8, 0}, {8, 4}, {4, 4}});
 }
 
-/// The members that give an element one body modifier, a box "placed as a block is".
+/// A body modifier, a box "placed as a block is".
+struct Box {
+    std::string_view operation;
+    Point3 at;
+    Vector3 size;
+};
+
+/// The members that give an element its body modifiers, in this order.
+std::string modifiers(std::initializer_list<Box> boxes)
+{
+    std::string list;
+    for (const auto& [operation, at, size] : boxes)
+        list += fmt::format(R"({}{{"operation": "{}", "at": [{}, {}, {}], "size": [{}, {}, {}]}})",
+                            list.empty() ? "" : ", ", operation, at.x, at.y, at.z, size.x, size.y, size.z);
+    return fmt::format(R"({{"modifiers": [{}]}})", list);
+}
+
 std::string modifier(std::string_view operation, Point3 at, Vector3 size)
 {
-    return fmt::format(R"({{"modifiers": [{{"operation": "{}", "at": [{}, {}, {}], "size": [{}, {}, {}]}}]}})",
-                       operation, at.x, at.y, at.z, size.x, size.y, size.z);
+    return modifiers({{operation, at, size}});
 }
 
 /// A plinth of 2 by 2 on the floor, 0.2 high, with its south-west corner at the point.
-std::string plinthFrom(Point2 corner)
+Box plinthFrom(Point2 corner)
 {
-    return modifier("add", {corner.x + 1, corner.y + 1, 0}, {2, 2, 0.2});
+    return {"add", {corner.x + 1, corner.y + 1, 0}, {2, 2, 0.2}};
 }
 
 /// A beam 0.2 wide and 0.3 deep with its top at that height, under the ceiling or hanging free below it, between the
 /// points of its centre line.
-std::string beam(Point2 from, Point2 to, double top = Plan::kHeight)
+std::string beam(Point2 from, Point2 to, double top = Plan::kHeight, std::string_view id = "beam")
 {
-    return fmt::format(R"({{"id": "beam", "type": "beam", "style": "Steel", "from": [{}, {}, {}],
+    return fmt::format(R"({{"id": "{}", "type": "beam", "style": "Steel", "from": [{}, {}, {}],
                            "to": [{}, {}, {}], "width": 0.2, "depth": 0.3}})",
-                       from.x, from.y, top, to.x, to.y, top);
+                       id, from.x, from.y, top, to.x, to.y, top);
 }
 
 struct Areas {
@@ -113,7 +128,7 @@ TEST_P(OpenEdges, APlinthCountsInTheRoomInWhichItStands)
              {{3, 0}, true, kHalfAgainstWall, kHalfAgainstWall},
          }) {
         SCOPED_TRACE(fmt::format("from ({}, {}), separately: {}", corner.x, corner.y, separately));
-        calculate(openPlan().change("floor", plinthFrom(corner)), separately);
+        calculate(openPlan().change("floor", modifiers({plinthFrom(corner)})), separately);
         expectAreas(west, east);
     }
 }
@@ -176,6 +191,70 @@ TEST_P(OpenEdges, ABeamThatHangsFreeCountsAllRoundInTheRoomInWhichItStands)
         SCOPED_TRACE(fmt::format("from x = {}", from));
         calculate(openPlan().add(beam({from + 0.1, -0.15}, {from + 0.1, 4.15}, 2.5)), true);
         expectAreas(west, east);
+    }
+}
+
+TEST_P(OpenEdges, ABeamInTheNextRoomHidesWhereItTouchesABeamOfThisOne)
+{
+    constexpr double kSide = 4 * 0.3, kUnderside = 4 * 0.2, kEnd = 0.2 * 0.3;
+    // A free beam 0.3 deep with its top at 2.5 shares 0.1 of its height with one under the ceiling.
+    constexpr double kShared = 4 * 0.1;
+    const auto wallToWall = [](double x, double top, std::string_view id) {
+        return beam({x, -0.15}, {x, 4.15}, top, id);
+    };
+    struct Case {
+        const char* name;
+        std::string west, east;
+        Areas in101, in102;
+    };
+    for (const auto& [name, west, east, in101, in102] : {
+             Case{"side by side",
+                  wallToWall(3.9, Plan::kHeight, "west beam"),
+                  wallToWall(4.1, Plan::kHeight, "east beam"),
+                  {kWalls - 2 * kEnd, 16, 16 + kSide},
+                  {kWalls - 2 * kEnd, 16, 16 + kSide}},
+             {"end to end",
+              beam({-0.15, 2}, {4, 2}, Plan::kHeight, "west beam"),
+              beam({4, 2}, {8.15, 2}, Plan::kHeight, "east beam"),
+              {kWalls - kEnd, 16, 16 + 2 * kSide},
+              {kWalls - kEnd, 16, 16 + 2 * kSide}},
+             {"a free one beside",
+              wallToWall(3.9, 2.5, "west beam"),
+              wallToWall(4.1, Plan::kHeight, "east beam"),
+              {kWalls - 2 * kEnd, 16, 16 + 2 * kUnderside + 2 * kSide - kShared},
+              {kWalls - 2 * kEnd, 16, 16 + 2 * kSide - kShared}},
+             {"a free one below",
+              wallToWall(3.9, 2.3, "west beam"),
+              wallToWall(4.1, Plan::kHeight, "east beam"),
+              {kWalls - 2 * kEnd, 16, 16 + 2 * kUnderside + 2 * kSide},
+              {kWalls - 2 * kEnd, 16, 16 + 2 * kSide}},
+             // Only the half of the long one's side that the short one touches is hidden; the short one's end shows.
+             {"a shorter one beyond",
+              wallToWall(3.9, Plan::kHeight, "west beam"),
+              beam({4.1, -0.15}, {4.1, 2}, Plan::kHeight, "east beam"),
+              {kWalls - 2 * kEnd, 16, 16 + 2 * kSide - kSide / 2},
+              {kWalls - kEnd, 16, 16 + kSide / 2 + kEnd}},
+         }) {
+        for (const bool eastFirst : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", name, eastFirst ? ", room 102's first in the file" : ""));
+            calculate(openPlan().add(eastFirst ? east + ", " + west : west + ", " + east), true);
+            expectAreas(in101, in102);
+        }
+    }
+}
+
+TEST_P(OpenEdges, APlinthInTheNextRoomHidesWhereItTouchesAPlinthOfThisOne)
+{
+    constexpr double kSide = 2 * 0.2;
+    const Box west = plinthFrom({2, 1}), east = plinthFrom({4, 1});
+    for (const bool separately : {false, true}) {
+        const Areas expected = separately ? Areas{kWalls, 16 + 3 * kSide, 16} : Areas{kWalls, 16, 16};
+        for (const bool eastFirst : {false, true}) {
+            SCOPED_TRACE(fmt::format("separately: {}, room 102's first: {}", separately, eastFirst));
+            calculate(openPlan().change("floor", eastFirst ? modifiers({east, west}) : modifiers({west, east})),
+                      separately);
+            expectAreas(expected, expected);
+        }
     }
 }
 
