@@ -243,6 +243,19 @@ TEST_P(OpenEdges, ABeamInTheNextRoomHidesWhereItTouchesABeamOfThisOne)
     }
 }
 
+TEST_P(OpenEdges, ABeamHidesWhereItTouchesAPilasterOfTheNextRoom)
+{
+    constexpr double kSide = 4 * 0.3, kEnd = 0.2 * 0.3, kPilasterSide = 0.2 * Plan::kHeight;
+    // Over the pilaster's depth of 0.2, under the beam's 0.3.
+    constexpr double kShared = 0.2 * 0.3, kFootprint = 0.4 * 0.2;
+    calculate(openPlan()
+                  .add(beam({3.9, -0.15}, {3.9, 4.15}))
+                  .change("south", modifier("add", {4.2, 0.1, 0}, {0.4, 0.2, Plan::kHeight})),
+              true);
+    expectAreas({kWalls - 2 * kEnd, 16, 16 + 2 * kSide - kShared},
+                {kWalls + 2 * kPilasterSide - kShared, 16 - kFootprint, 16 - kFootprint});
+}
+
 TEST_P(OpenEdges, APlinthInTheNextRoomHidesWhereItTouchesAPlinthOfThisOne)
 {
     constexpr double kSide = 2 * 0.2;
@@ -289,6 +302,11 @@ TEST_P(OpenEdges, TwoRoomsWithoutAWallBetweenThemAddUpToOneOverBoth)
              {"a beam that ends at the edge", openPlan().add(beam({-0.15, 2}, {4, 2}))},
              {"a beam across both", openPlan().add(beam({-0.15, 2}, {8.15, 2}))},
              {"a free beam that ends at the edge", openPlan().add(beam({-0.15, 2}, {4, 2}, 2.5))},
+             {"two beams side by side at the edge",
+              openPlan().add(beam({3.9, -0.15}, {3.9, 4.15}) + ", " +
+                             beam({4.1, -0.15}, {4.1, 2}, Plan::kHeight, "east beam"))},
+             {"two beams end to end at the edge",
+              openPlan().add(beam({-0.15, 2}, {4, 2}) + ", " + beam({4, 2}, {8.15, 2}, 2.5, "east beam"))},
              {"a window in both", openPlan().insert("window", "window", "south", 4.15, 1, 1.2, 0.9)},
          }) {
         SCOPED_TRACE(name);
