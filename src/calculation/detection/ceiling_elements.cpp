@@ -153,25 +153,65 @@ bool isPartOf(CsDbCacheDataRoom& room, CsDbCacheDataEntity& ceiling, CsDbCacheDa
                 .empty();
 }
 
-/// The one under which most of the plan lies; of equals, the first.
-CsDbCacheDataEntity* ceilingOver(const Group& ceilings, const VyrGeProfile& plan)
+/// The upright prism on the area, from below the body to above it.
+Tessor::Body prismOver(const VyrGeProfile& area, const Tessor::Body& body)
 {
-    // An overlay may move each edge by the tolerance, and an area with it.
-    const double tolerance = Tessor::gEpsAbs * plan.length();
-    CsDbCacheDataEntity* above = nullptr;
-    double mostCovered = -kInfinity;
-    for (auto* ceiling : ceilings) {
-        const auto covered = cleanShadowOf(*ceiling).intersect(plan);
-        if (const double area = covered ? covered->area() : 0; area > mostCovered + tolerance) {
-            above = ceiling;
-            mostCovered = area;
-        }
-    }
-    return above;
+    const Box3 box = body.interval();
+    const double height = box.max.z - box.min.z;
+    return area.extrude(kZAxis * 3 * height).transformed(KxGeMatrix3d::translation(kZAxis * (box.min.z - height)));
 }
 
-/// Every ceiling that the beam is part of deducts what it covers, and the one above it measures its sides, in that
-/// ceiling's finish, whatever the order of the file. False when it is part of none.
+struct Part {
+    CsDbCacheDataEntity* ceiling;
+    std::optional<Tessor::Body> body; ///< none for the whole beam
+};
+
+/// The beam cut where the ceilings that it is part of meet, each part under one of them. Where two overlap, the part
+/// is the lower one's, and of two at one height the earlier's, as the body that they share is. What lies under none
+/// goes with the one over most of the beam.
+CsArray<Part> partsUnder(Group ceilings, CsDbCacheDataEntity& beam)
+{
+    if (ceilings.size() == 1)
+        return {{ceilings.front(), std::nullopt}};
+    std::ranges::stable_sort(ceilings, {}, elevationOf);
+    const VyrGeProfile plan = cleanShadowOf(beam);
+    // An overlay may move each edge by the tolerance, and an area with it.
+    const double tolerance = Tessor::gEpsAbs * plan.length();
+    const auto coveredBy = [&](const VyrGeProfile& area) {
+        const auto covered = area.intersect(plan);
+        return covered ? covered->area() : 0.0;
+    };
+
+    CsArray<VyrGeProfile> own; ///< what of its shadow is each one's
+    VyrGeProfile claimed;
+    std::size_t main = 0;
+    double mostCovered = -kInfinity;
+    for (std::size_t index = 0; index < ceilings.size(); ++index) {
+        VyrGeProfile shadow = cleanShadowOf(*ceilings[index]);
+        if (const double covered = coveredBy(shadow); covered > mostCovered + tolerance) {
+            main = index;
+            mostCovered = covered;
+        }
+        own.push_back(claimed.isEmpty() ? shadow : shadow.subtract(claimed).value_or(VyrGeProfile()));
+        claimed = claimed.isEmpty() ? std::move(shadow) : claimed.unite(shadow).value_or(claimed);
+    }
+
+    CsArray<Part> parts;
+    Tessor::Body rest = beam.bodyWorking();
+    for (std::size_t index = 0; index < ceilings.size(); ++index) {
+        if (index == main || coveredBy(own[index]) <= tolerance)
+            continue;
+        Tessor::Body part = rest;
+        bodies::intersect(part, prismOver(own[index], rest));
+        bodies::subtract(rest, part);
+        parts.push_back({ceilings[index], std::move(part)});
+    }
+    parts.push_back({ceilings[main], std::move(rest)});
+    return parts;
+}
+
+/// Each part of the beam is measured with the ceiling above it, in that ceiling's finish, whatever the order of the
+/// file. False when it is part of none.
 bool mergeIntoCeilings(CsDbCacheDataRoom& room, CsDbCacheDataEntity& beam)
 {
     Group holding;
@@ -180,11 +220,13 @@ bool mergeIntoCeilings(CsDbCacheDataRoom& room, CsDbCacheDataEntity& beam)
             holding.push_back(&ceiling);
     if (holding.empty())
         return false;
-    const auto* above = holding.size() == 1 ? holding.front() : ceilingOver(holding, cleanShadowOf(beam));
-    for (auto* ceiling : holding) {
+    for (auto& [ceiling, body] : partsUnder(std::move(holding), beam)) {
+        if (body && body->isEmpty())
+            continue;
         auto& piece = mergeInto(*ceiling, beam.mId);
         piece.mCacheId = beam.mCacheId;
-        piece.mCutFromRoom = ceiling == above;
+        piece.mCutFromRoom = true;
+        piece.mBodyWorking = std::move(body);
     }
     return true;
 }
@@ -201,20 +243,13 @@ void mergeMembers(CsDbCacheDataRoom& room, const Candidates& members)
     }
 }
 
-bool isMeasuredPartOfBeam(const CsDbCacheDataEntity& piece)
-{
-    return piece.mIsMergedPiece && piece.mCutFromRoom && isMember(piece.mId);
-}
-
-/// Where two beams cross, the crossing is one beam's, and the other falls into lumps. The beam that lies under fewer
-/// slabs keeps it, so that each lump of one that reaches under more can go to the slab above it, whatever the order of
-/// the file; of equals, the earlier. A beam is taken apart alike in every slab that it is part of, so that the crossing
-/// is measured once.
+/// Where two beams cross, the crossing is the earlier one's, and the other falls into lumps. Each part of either lies
+/// under the ceiling that measures it, so the crossing is measured once and in the finishes above it.
 void separateCrossingBeams(CsDbCacheDataRoom& room)
 {
     struct Beam {
         VyrDbObjectId id;
-        CsArray<CsDbCacheDataEntity*> pieces; ///< one in each slab that it is part of
+        CsArray<CsDbCacheDataEntity*> parts; ///< one under each ceiling that it is part of
     };
     CsArray<Beam> beams;
     for (auto& [id, ceiling] : room.mCeilingCaches)
@@ -222,47 +257,14 @@ void separateCrossingBeams(CsDbCacheDataRoom& room)
             if (!piece.mIsMergedPiece || !isMember(piece.mId))
                 continue;
             Beam* beam = beams.findIf([&](const Beam& each) { return each.id == piece.mId; });
-            (beam ? *beam : beams.emplace_back(Beam{piece.mId, {}})).pieces.push_back(&piece);
+            (beam ? *beam : beams.emplace_back(Beam{piece.mId, {}})).parts.push_back(&piece);
         }
-    std::ranges::stable_sort(beams, {}, [](const Beam& beam) { return beam.pieces.size(); });
+    std::ranges::sort(beams, {}, &Beam::id);
     for (auto later = beams.begin(); later != beams.end(); ++later)
         for (auto earlier = beams.begin(); earlier != later; ++earlier)
-            for (auto* piece : later->pieces)
-                bodies::subtract(piece->bodyWorking(), earlier->pieces.front()->bodyWorking());
-}
-
-/// A beam that another crosses is measured in lumps, and a lump may lie under another ceiling than the one that
-/// measures the beam. That ceiling measures the lump instead, and no longer deducts it.
-void handLumpsToCeilingsAbove(CsDbCacheDataRoom& room)
-{
-    for (auto& [id, ceiling] : room.mCeilingCaches) {
-        for (auto& lump : ceiling.mSubAreas) {
-            if (!isMeasuredPartOfBeam(lump))
-                continue;
-            const auto deducting = [&](const CsDbCacheDataEntity& piece) {
-                return piece.mIsMergedPiece && !piece.mCutFromRoom && piece.mId == lump.mId;
-            };
-            Group holding{&ceiling};
-            for (auto& [otherId, other] : room.mCeilingCaches)
-                if (otherId != id && other.mSubAreas.findIf(deducting))
-                    holding.push_back(&other);
-            if (holding.size() == 1)
-                continue;
-            const auto plan =
-                CsDbGeoFace3dManager::instance().getBodyProjection(lump.bodyWorking(), KxGePlane::kXYPlane, false);
-            CsDbCacheDataEntity* above = ceilingOver(holding, plan);
-            if (above == &ceiling)
-                continue;
-            CsDbCacheDataEntity& deduction = *above->mSubAreas.findIf(deducting);
-            Tessor::Body part = lump.bodyWorking();
-            bodies::intersect(part, deduction.bodyWorking());
-            if (part.isEmpty())
-                continue;
-            bodies::subtract(deduction.bodyWorking(), part);
-            above->mSubAreas.emplace_back(lump).mBodyWorking = std::move(part);
-            lump.mCutFromRoom = false;
-        }
-    }
+            for (auto* part : later->parts)
+                for (auto* kept : earlier->parts)
+                    bodies::subtract(part->bodyWorking(), kept->bodyWorking());
 }
 
 } // namespace
@@ -279,7 +281,6 @@ void findCeilings(CsDbCacheDataRoom& room, const Candidates& slabsAndRoofs, cons
     collectEntityModifiers(room, room.mCeilingCaches);
     separateCrossingBeams(room);
     applySubAreas(room.mCeilingCaches);
-    handLumpsToCeilingsAbove(room);
 }
 
 std::optional<double> ceilingHeight(CsDbCacheDataRoom& room)

@@ -8,6 +8,7 @@
 #include "model/results/side_sub_face.hpp"
 #include "tests/support/module_test.hpp"
 
+#include <map>
 #include <stdexcept>
 
 inline VyrDbRbkCalculationManager& manager()
@@ -41,6 +42,17 @@ struct Figures {
 
     double walls, reveals, floor, thresholds, ceiling, perimeter;
 };
+
+/// A room's ceilings by material, in square metres.
+inline std::map<CString, double> ceilingsByMaterial(const VyrRbkRoomQuantityData& room, const Placement& placement = {})
+{
+    TotalsPerMaterial totals;
+    room.getTotalPerMaterial(eFinishSymbolType::ceiling, totals);
+    std::map<CString, double> areas;
+    for (const auto& [name, total] : totals)
+        areas[name] = dynamic_cast<const VyrRbkSubFaceAreaData&>(*total).mArea / placement.area(1);
+    return areas;
+}
 
 /// Joined with "; ".
 inline std::string materialsOf(const VyrRbkSubFaceData& piece)

@@ -60,6 +60,16 @@ std::string beam(Point2 from, Point2 to, double top = Plan::kHeight, std::string
                        id, from.x, from.y, top, to.x, to.y, top);
 }
 
+/// The plan with a deck of concrete up to x = 4 and of timber beyond, the one or the other first in the file.
+Plan withJointAtFour(Plan plan, bool concreteFirst)
+{
+    const char* concrete = R"({"id": "ceiling", "type": "slab", "style": "Deck", "top": 2.95,
+                               "outline": [[-1, -1], [4, -1], [4, 5], [-1, 5]]})";
+    const char* timber = R"({"id": "timber", "type": "slab", "style": "Roof", "top": 2.9,
+                             "outline": [[4, -1], [10, -1], [10, 5], [4, 5]]})";
+    return plan.remove("ceiling").add(concreteFirst ? concrete : timber).add(concreteFirst ? timber : concrete);
+}
+
 struct Areas {
     double walls, floor, ceiling;
 };
@@ -267,6 +277,45 @@ TEST_P(OpenEdges, APlinthInTheNextRoomHidesWhereItTouchesAPlinthOfThisOne)
             calculate(openPlan().change("floor", eastFirst ? modifiers({east, west}) : modifiers({west, east})),
                       separately);
             expectAreas(expected, expected);
+        }
+    }
+}
+
+TEST_P(OpenEdges, EachPartOfABeamUnderTwoSlabsIsTheCeilingOfTheSlabAboveItInTheRoomInWhichItStands)
+{
+    constexpr double kSide = 4 * 0.3;
+    // Room 101 wholly under the concrete, and a partition from x = 4 to 4.2 in front of room 102 under the timber.
+    const Plan partitioned =
+        Plan()
+            .shell(8.2, 4)
+            .wall("partition", "Inner", {4.1, -0.15}, {4.1, 4.15})
+            .space("101", {{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {"south", "partition", "north", "west"})
+            .space("102", {{4.2, 0}, {8.2, 0}, {8.2, 4}, {4.2, 4}}, {"south", "east", "north", "partition"});
+    const std::string astride = beam({4, -0.15}, {4, 4.15});
+    const std::string across = beam({-0.15, 2}, {8.15, 2}, Plan::kHeight, "cross");
+    // Where they cross, 3.9 to 4.1 along the one across both rooms, neither has a side.
+    constexpr double kCrossed = 0.3 * 3.8 + 2 * 0.3 * 3.9;
+    struct Case {
+        const char* name;
+        Plan plan;
+        double west, east;
+    };
+    for (const auto& [name, plan, west, east] : {
+             Case{"along both rooms", openPlan().add(beam({-0.15, 2}, {8.15, 2})), 16 + 2 * kSide, 16 + 2 * kSide},
+             {"astride the edge", openPlan().add(astride), 16 + kSide, 16 + kSide},
+             {"a quarter in 101", openPlan().add(beam({4.05, -0.15}, {4.05, 4.15})), 16 + kSide, 16 + kSide},
+             {"astride and crossed", openPlan().add(astride).add(across), 16 + kCrossed, 16 + kCrossed},
+             {"crossed and astride", openPlan().add(across).add(astride), 16 + kCrossed, 16 + kCrossed},
+             {"through a partition", Plan(partitioned).add(beam({-0.15, 2}, {8.35, 2})), 16 + 2 * kSide,
+              16 + 2 * kSide},
+         }) {
+        for (const bool concreteFirst : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {} first", name, concreteFirst ? "concrete" : "timber"));
+            calculate(withJointAtFour(plan, concreteFirst), true);
+            EXPECT_THAT(ceilingsByMaterial(roomNumbered(mBook.style, "101"), GetParam()),
+                        ElementsAre(Pair("Concrete", DoubleNear(west, kTolerance))));
+            EXPECT_THAT(ceilingsByMaterial(roomNumbered(mBook.style, "102"), GetParam()),
+                        ElementsAre(Pair("Timber", DoubleNear(east, kTolerance))));
         }
     }
 }

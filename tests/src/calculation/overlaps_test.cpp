@@ -32,12 +32,7 @@ struct Overlaps : PlacedModuleTest {
         calculation.run();
         const VyrRbkRoomQuantityData& room = roomNumbered(calculation.style(), "101");
         EXPECT_NEAR(Figures(room, GetParam()).walls, walls, 1e-6);
-        TotalsPerMaterial totals;
-        room.getTotalPerMaterial(eFinishSymbolType::ceiling, totals);
-        std::map<CString, double> areas;
-        for (const auto& [name, total] : totals)
-            areas[name] = dynamic_cast<const VyrRbkSubFaceAreaData&>(*total).mArea / GetParam().area(1);
-        return areas;
+        return ::ceilingsByMaterial(room, GetParam());
     }
 
     /// The room under concrete up to x = 2 and under timber beyond, the one or the other first in the file.
@@ -124,22 +119,28 @@ TEST_P(Overlaps, BeamsThatCrossUnderTheJointOfTwoSlabsAreMeasuredWhole)
         expectAreas(Plan(plan).change("cross", ends), kWalls - 4 * 0.06, 20, 20 + 2 * 0.3 * (3.8 + 4.8));
 }
 
-TEST_P(Overlaps, ABeamAtTheJointOfTwoSlabsIsPartOfTheOneAboveIt)
+TEST_P(Overlaps, EachPartOfABeamUnderTwoSlabsIsTheCeilingOfTheSlabAboveIt)
 {
-    // The beam's top has an edge on the joint, or reaches across it by a quarter of its width.
-    constexpr double kSides = 2 * 0.3 * 4;
-    constexpr double kTop = 0.2 * 4;
+    // Along the joint the beam has an edge on it, or lies across it by a quarter or a half of its width. Across the
+    // joint it lies 2 m under the concrete and 3 m under the timber.
+    constexpr double kSide = 0.3, kSides = 2 * kSide * 4;
     struct Case {
-        double x;
+        Point2 from, to;
         double concrete, timber;
     };
     for (const auto& [order, plan] : jointInEitherOrder()) {
-        for (const auto& [x, concrete, timber] :
-             {Case{2.1, 8, 12 + kSides}, {1.9, 8 + kSides, 12}, {2.05, 8 - kTop / 4, 12 + kTop / 4 + kSides}}) {
-            const auto at = fmt::format(R"({{"from": [{0}, -0.1, 2.7], "to": [{0}, 4.1, 2.7]}})", x);
+        for (const auto& [from, to, concrete, timber] : {
+                 Case{{2.1, -0.1}, {2.1, 4.1}, 8, 12 + kSides},
+                 {{1.9, -0.1}, {1.9, 4.1}, 8 + kSides, 12},
+                 {{2.05, -0.1}, {2.05, 4.1}, 8 + kSides / 2, 12 + kSides / 2},
+                 {{2, -0.1}, {2, 4.1}, 8 + kSides / 2, 12 + kSides / 2},
+                 {{-0.1, 2}, {5.1, 2}, 8 + 2 * kSide * 2, 12 + 2 * kSide * 3},
+             }) {
+            const auto at =
+                fmt::format(R"({{"from": [{}, {}, 2.7], "to": [{}, {}, 2.7]}})", from.x, from.y, to.x, to.y);
             const auto areas = ceilingsByMaterial(Plan(plan).add(kBeam).change("beam", at), kWalls - 2 * 0.06);
-            EXPECT_NEAR(areas.at("Concrete"), concrete, 1e-6) << order << ", beam at " << x;
-            EXPECT_NEAR(areas.at("Timber"), timber, 1e-6) << order << ", beam at " << x;
+            EXPECT_NEAR(areas.at("Concrete"), concrete, 1e-6) << order << ", beam " << at;
+            EXPECT_NEAR(areas.at("Timber"), timber, 1e-6) << order << ", beam " << at;
         }
     }
 }
@@ -147,26 +148,31 @@ TEST_P(Overlaps, ABeamAtTheJointOfTwoSlabsIsPartOfTheOneAboveIt)
 TEST_P(Overlaps, EachLumpOfABeamThatAnotherCrossesIsPartOfTheSlabAboveIt)
 {
     // The beam lies under one slab by the joint, and cuts the cross beam in two, one under either slab. Under the
-    // concrete it holds the smaller part of the cross beam, which the timber would measure whole. Astride the joint it
-    // is the concrete's, and keeps the crossing all the same.
+    // concrete it holds the smaller part of the cross beam, which the timber would measure whole. Astride the joint
+    // each slab has its part of both beams, and of their crossing.
     constexpr const char* kCross = R"({"id": "cross", "type": "beam", "style": "Steel", "width": 0.2, "depth": 0.3,
                                        "from": [0, 2, 2.7], "to": [5, 2, 2.7]})";
-    constexpr double kSides = 2 * 0.3, kTopBeyondJoint = 0.05 * 4;
+    constexpr double kSides = 2 * 0.3, kOneSide = 0.3 * 3.8;
     struct Case {
         double x;
         double concrete, timber;
     };
     for (const auto& [order, plan] : jointInEitherOrder()) {
-        for (const auto& [x, concrete, timber] :
-             {Case{2.1, 8 + kSides * 2, 12 + kSides * (3.8 + 2.8)},
-              {1.9, 8 + kSides * (3.8 + 1.8), 12 + kSides * 3},
-              {1.95, 8 + kTopBeyondJoint + kSides * (3.8 + 1.85), 12 - kTopBeyondJoint + kSides * 2.95}}) {
+        for (const auto& [x, concrete, timber] : {Case{2.1, 8 + kSides * 2, 12 + kSides * (3.8 + 2.8)},
+                                                  {1.9, 8 + kSides * (3.8 + 1.8), 12 + kSides * 3},
+                                                  {1.95, 8 + kOneSide + kSides * 1.85, 12 + kOneSide + kSides * 2.95},
+                                                  {2, 8 + kOneSide + kSides * 1.9, 12 + kOneSide + kSides * 2.9}}) {
             for (const char* ends : {"{}", R"({"from": [5, 2, 2.7], "to": [0, 2, 2.7]})"}) {
-                const auto at = fmt::format(R"({{"from": [{0}, -0.1, 2.7], "to": [{0}, 4.1, 2.7]}})", x);
-                const Plan crossed = Plan(plan).add(kBeam).change("beam", at).add(kCross).change("cross", ends);
-                const auto areas = ceilingsByMaterial(crossed, kWalls - 4 * 0.06);
-                EXPECT_NEAR(areas.at("Concrete"), concrete, 1e-6) << order << ", beam at " << x << ", cross " << ends;
-                EXPECT_NEAR(areas.at("Timber"), timber, 1e-6) << order << ", beam at " << x << ", cross " << ends;
+                for (const bool crossFirst : {false, true}) {
+                    const auto at = fmt::format(R"({{"from": [{0}, -0.1, 2.7], "to": [{0}, 4.1, 2.7]}})", x);
+                    const Plan crossed = crossFirst ? Plan(plan).add(kCross).change("cross", ends).add(kBeam)
+                                                    : Plan(plan).add(kBeam).add(kCross).change("cross", ends);
+                    const auto areas = ceilingsByMaterial(Plan(crossed).change("beam", at), kWalls - 4 * 0.06);
+                    const auto trace = fmt::format("{}, beam at {}, cross {}{}", order, x, ends,
+                                                   crossFirst ? ", first in the file" : "");
+                    EXPECT_NEAR(areas.at("Concrete"), concrete, 1e-6) << trace;
+                    EXPECT_NEAR(areas.at("Timber"), timber, 1e-6) << trace;
+                }
             }
         }
     }
