@@ -168,12 +168,11 @@ struct Part {
 
 /// The beam cut where the ceilings that it is part of meet, each part under one of them. Where two overlap, the part
 /// is the lower one's, and of two at one height the earlier's, as the body that they share is. What lies under none
-/// goes with the one over most of the beam.
-CsArray<Part> partsUnder(Group ceilings, CsDbCacheDataEntity& beam)
+/// goes with the one over most of the beam; of equals, the earlier.
+CsArray<Part> partsUnder(const Group& ceilings, CsDbCacheDataEntity& beam)
 {
     if (ceilings.size() == 1)
         return {{ceilings.front(), std::nullopt}};
-    std::ranges::stable_sort(ceilings, {}, elevationOf);
     const VyrGeProfile plan = cleanShadowOf(beam);
     // An overlay may move each edge by the tolerance, and an area with it.
     const double tolerance = Tessor::gEpsAbs * plan.length();
@@ -182,27 +181,34 @@ CsArray<Part> partsUnder(Group ceilings, CsDbCacheDataEntity& beam)
         return covered ? covered->area() : 0.0;
     };
 
-    CsArray<VyrGeProfile> own; ///< what of its shadow is each one's
-    VyrGeProfile claimed;
+    CsArray<VyrGeProfile> shadows;
     std::size_t main = 0;
     double mostCovered = -kInfinity;
     for (std::size_t index = 0; index < ceilings.size(); ++index) {
-        VyrGeProfile shadow = cleanShadowOf(*ceilings[index]);
-        if (const double covered = coveredBy(shadow); covered > mostCovered + tolerance) {
+        if (const double covered = coveredBy(shadows.emplace_back(cleanShadowOf(*ceilings[index])));
+            covered > mostCovered + tolerance) {
             main = index;
             mostCovered = covered;
         }
-        own.push_back(claimed.isEmpty() ? shadow : shadow.subtract(claimed).value_or(VyrGeProfile()));
-        claimed = claimed.isEmpty() ? std::move(shadow) : claimed.unite(shadow).value_or(claimed);
     }
+    const auto precedes = [&](std::size_t one, std::size_t other) {
+        const double lower = elevationOf(ceilings[other]) - elevationOf(ceilings[one]);
+        return lower > Tessor::gEpsAbs || (lower >= -Tessor::gEpsAbs && one < other);
+    };
 
     CsArray<Part> parts;
     Tessor::Body rest = beam.bodyWorking();
     for (std::size_t index = 0; index < ceilings.size(); ++index) {
-        if (index == main || coveredBy(own[index]) <= tolerance)
+        if (index == main)
+            continue;
+        VyrGeProfile own = shadows[index];
+        for (std::size_t other = 0; other < ceilings.size() && !own.isEmpty(); ++other)
+            if (precedes(other, index))
+                own = own.subtract(shadows[other]).value_or(VyrGeProfile());
+        if (coveredBy(own) <= tolerance)
             continue;
         Tessor::Body part = rest;
-        bodies::intersect(part, prismOver(own[index], rest));
+        bodies::intersect(part, prismOver(own, rest));
         bodies::subtract(rest, part);
         parts.push_back({ceilings[index], std::move(part)});
     }
@@ -220,7 +226,7 @@ bool mergeIntoCeilings(CsDbCacheDataRoom& room, CsDbCacheDataEntity& beam)
             holding.push_back(&ceiling);
     if (holding.empty())
         return false;
-    for (auto& [ceiling, body] : partsUnder(std::move(holding), beam)) {
+    for (auto& [ceiling, body] : partsUnder(holding, beam)) {
         if (body && body->isEmpty())
             continue;
         auto& piece = mergeInto(*ceiling, beam.mId);

@@ -204,7 +204,7 @@ void ElementSurface::addVisibleSides(SubArea& piece)
         return;
     if (face)
         deductHiddenPartsBeside(face, piece.mId);
-    else // Beyond a beam that crosses it, a beam may lie wholly under the next slab, which only deducts it.
+    else // Beyond a beam that crosses it, a part may lie where no slab is, beside none of the faces.
         mSurface.mFaces.front().mGroups.push_back(addition);
 }
 

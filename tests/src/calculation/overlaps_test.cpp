@@ -145,6 +145,28 @@ TEST_P(Overlaps, EachPartOfABeamUnderTwoSlabsIsTheCeilingOfTheSlabAboveIt)
     }
 }
 
+TEST_P(Overlaps, UnderTwoSlabsThatOverlapABeamIsTheEarliersAsFarAsTheOverlapIs)
+{
+    // Both slabs have their undersides at 2.7 and share x = 2 to 3, which is the earlier one's.
+    const char* concrete = R"({"id": "ceiling", "type": "slab", "style": "Deck", "top": 2.95,
+                               "outline": [[-1, -1], [3, -1], [3, 5], [-1, 5]]})";
+    const char* timber = R"({"id": "next", "type": "slab", "style": "Roof", "top": 2.9,
+                             "outline": [[2, -1], [6, -1], [6, 5], [2, 5]]})";
+    constexpr double kSides = 2 * 0.3;
+    for (const bool concreteFirst : {true, false}) {
+        const Plan plan = Plan()
+                              .room()
+                              .remove("ceiling")
+                              .add(concreteFirst ? concrete : timber)
+                              .add(concreteFirst ? timber : concrete)
+                              .add(kBeam)
+                              .change("beam", R"({"from": [-0.1, 2, 2.7], "to": [5.1, 2, 2.7]})");
+        const auto areas = ceilingsByMaterial(plan, kWalls - 2 * 0.06);
+        EXPECT_NEAR(areas.at(concreteFirst ? "Concrete" : "Timber"), 12 + kSides * 3, 1e-6) << concreteFirst;
+        EXPECT_NEAR(areas.at(concreteFirst ? "Timber" : "Concrete"), 8 + kSides * 2, 1e-6) << concreteFirst;
+    }
+}
+
 TEST_P(Overlaps, EachLumpOfABeamThatAnotherCrossesIsPartOfTheSlabAboveIt)
 {
     // The beam lies under one slab by the joint, and cuts the cross beam in two, one under either slab. Under the
