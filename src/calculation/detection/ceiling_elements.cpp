@@ -191,9 +191,10 @@ CsArray<Part> partsUnder(const Group& ceilings, CsDbCacheDataEntity& beam)
             mostCovered = covered;
         }
     }
+    // Whether one has the part under both: it is the lower, or at the same height the earlier.
     const auto precedes = [&](std::size_t one, std::size_t other) {
-        const double lower = elevationOf(ceilings[other]) - elevationOf(ceilings[one]);
-        return lower > Tessor::gEpsAbs || (lower >= -Tessor::gEpsAbs && one < other);
+        const double below = elevationOf(ceilings[other]) - elevationOf(ceilings[one]);
+        return below > Tessor::gEpsAbs || (below >= -Tessor::gEpsAbs && one < other);
     };
 
     CsArray<Part> parts;
