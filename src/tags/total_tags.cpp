@@ -27,21 +27,6 @@ CsArray<eFinishSymbolType> listedKinds(std::uint16_t surfaceTypes)
     return kinds;
 }
 
-/// The door thresholds have a row for every material of the floor: one on which no door opens shows the floor total of
-/// that material, which has no threshold area.
-TotalsPerMaterial totalsPerMaterial(const VyrRbkRoomQuantityData& room, eFinishSymbolType kind)
-{
-    TotalsPerMaterial totals;
-    room.getTotalPerMaterial(kind, totals);
-    if (kind == eFinishSymbolType::threshold) {
-        TotalsPerMaterial floors;
-        room.getTotalPerMaterial(eFinishSymbolType::floor, floors);
-        for (auto& [name, floor] : floors)
-            totals.try_emplace(name, std::move(floor));
-    }
-    return totals;
-}
-
 /// To the right of all spaces, half way up them in plan.
 KxGeVector3d tableOrigin(VyrDbRbkCalculationManager& calculation)
 {
@@ -96,8 +81,11 @@ void VyrDbRbkIDtagManager::appendTotalsColumn(const VyrRbkRoomQuantityData& room
     writeProperties(head, {.mpRoom = &room}, eFinishSymbolType::totals, 0, kNoMaterial, true);
 
     for (const eFinishSymbolType kind : kinds) {
+        // A floor material on which no door opens has no threshold row.
+        TotalsPerMaterial totals;
+        room.getTotalPerMaterial(kind, totals);
         std::int32_t material = 0;
-        for (const auto& [name, total] : totalsPerMaterial(room, kind)) {
+        for (const auto& [name, total] : totals) {
             ++material;
             if (!total)
                 continue;

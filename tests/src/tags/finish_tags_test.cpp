@@ -83,10 +83,10 @@ TEST_P(PlacedFinishTags, CarryTheFiguresOfTheReport)
     }
 }
 
-TEST_P(PlacedFinishTags, EveryFloorMaterialHasItsRowOfThresholdsIfOnlyOfAreaNought)
+TEST_P(PlacedFinishTags, OnlyAFloorMaterialOnWhichADoorOpensHasARowOfThresholds)
 {
     // Room 101 lies on concrete and on boards, and the door to room 102 opens onto the boards. Room 102 has no
-    // threshold of its own.
+    // threshold of its own. The labels count the rows that there are, so that those of a stored drawing stay.
     open(twoRooms()
              .change("floor", R"({"outline": [[-0.3, -0.3], [2, -0.3], [2, 4.3], [-0.3, 4.3]]})")
              .add(R"({"id": "boards", "type": "slab", "style": "Roof", "top": 0,
@@ -94,22 +94,19 @@ TEST_P(PlacedFinishTags, EveryFloorMaterialHasItsRowOfThresholdsIfOnlyOfAreaNoug
          GetParam());
     calculateWithFinishTags();
     const TagSurvey survey;
-    for (const char* room : {"101", "102"}) {
-        SCOPED_TRACE(room);
-        CStringArray floors, thresholds;
-        for (const SeenTag& total : survey.totals) {
-            if (total.label.starts_with(fmt::format("T-F-{}.", room)))
-                floors.push_back(total.words("Material"));
-            if (total.label.starts_with(fmt::format("T-TH-{}.", room)))
-                thresholds.push_back(total.words("Material"));
-        }
-        EXPECT_EQ(thresholds, floors);
+    for (const auto& [labelStart, rows] : {
+             std::pair{"T-F-101.", CStringArray{"T-F-101.1 Concrete", "T-F-101.2 Timber"}},
+             {"T-TH-101.", {"T-TH-101.1 Timber"}},
+             {"T-TH-102.", {}},
+         }) {
+        CStringArray seen;
+        for (const SeenTag& total : survey.totals)
+            if (total.label.starts_with(labelStart))
+                seen.push_back(total.label + " " + total.words("Material"));
+        std::ranges::sort(seen);
+        EXPECT_EQ(seen, rows) << labelStart;
     }
-    EXPECT_EQ(survey.labelled("T-F-101.2").words("Material"), "Timber");
-    EXPECT_EQ(survey.labelled("T-TH-101.1").real("Area"), 0);
-    EXPECT_GT(survey.labelled("T-TH-101.2").real("Area"), 0);
-    EXPECT_EQ(survey.labelled("T-TH-102.1").real("Area"), 0);
-    EXPECT_EQ(survey.labelled("T-TH-102.1").words("Element kind"), "Door thresholds");
+    EXPECT_GT(survey.labelled("T-TH-101.1").real("Area"), 0);
 }
 
 TEST_P(PlacedFinishTags, TheTableOfTotalsStandsClearOfTheBuilding)
