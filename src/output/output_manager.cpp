@@ -42,18 +42,19 @@ ErrorStatus failedSheet(TextId pattern, const CString& name)
     return ErrorStatus::notCreated;
 }
 
-/// The placeholder's worksheet becomes the current one under the sheet's name. A template that holds a worksheet of
-/// that name already gives no answer as to whose figures it holds, so it is neither filled nor deleted on a guess.
-ErrorStatus takeWorksheet(const ReportSheet& sheet, const CString& name)
+/// The placeholder's worksheet becomes the current one; false when there is none and none can be added.
+bool selectPlaceholder(const ReportSheet& sheet)
 {
-    if (CsCSVManager::instance().isCSVOutput())
-        return ErrorStatus::ok;
-    const bool named = CsExcelManager::selectWorksheet(kPlaceholderMark + CString(sheet.nameKey), true) &&
-                       CsExcelManager::renameCurrentWorksheet(name);
-    return named ? ErrorStatus::ok : failedSheet(kSheetNotNamed, name);
+    return CsCSVManager::instance().isCSVOutput() ||
+           CsExcelManager::selectWorksheet(kPlaceholderMark + CString(sheet.nameKey), true);
 }
 
-/// The worksheet that was taken goes, whatever else bears its name.
+bool nameCurrentWorksheet(const CString& name)
+{
+    return CsCSVManager::instance().isCSVOutput() || CsExcelManager::renameCurrentWorksheet(name);
+}
+
+/// The placeholder's worksheet goes, whatever else bears its name.
 ErrorStatus dropWorksheet(const CString& name)
 {
     if (CsCSVManager::instance().isCSVOutput() || CsExcelManager::deleteCurrentWorksheet(false))
@@ -156,10 +157,14 @@ ErrorStatus VyrOutRoomOutputManager::writeSheet(const ReportSheet& sheet, const 
                                                 const VyrRbkCalculationStyleData& style)
 {
     const CString name = VyrOutTemplatePlaceholderMap::getLocalizedString(sheet.nameKey);
-    if (const ErrorStatus status = takeWorksheet(sheet, name); failed(status))
-        return status;
+    if (!selectPlaceholder(sheet))
+        return failedSheet(kSheetNotNamed, name);
     if (sheet.kind != eSurfaceType::none && !hasBit(style.mSurfaceTypes, sheet.kind))
         return dropWorksheet(name);
+    // A template that holds a worksheet of that name already gives no answer as to whose figures it holds, so it is
+    // neither filled nor deleted on a guess; it stops the report only where the report has such a sheet to write.
+    if (!nameCurrentWorksheet(name))
+        return listsAnything(sheet, tree, style) ? failedSheet(kSheetNotNamed, name) : dropWorksheet(name);
 
     CsCSVManager& csv = CsCSVManager::instance();
     csv.clearFiler();
@@ -179,6 +184,19 @@ ErrorStatus VyrOutRoomOutputManager::writeSheet(const ReportSheet& sheet, const 
     exportColumnsToCSV(sheet.number);
     const ErrorStatus status = csv.writeToFile();
     return failed(status) ? status : csv.close();
+}
+
+/// The rows go to the CSV writer, where they touch no worksheet, and are thrown away.
+bool VyrOutRoomOutputManager::listsAnything(const ReportSheet& sheet, const Tree& tree,
+                                            const VyrRbkCalculationStyleData& style)
+{
+    CsCSVManager& csv = CsCSVManager::instance();
+    const bool csvOutput = std::exchange(csv.isCSVOutput(), true);
+    csv.clearFiler();
+    const bool listed = succeeded(writeRows(sheet, tree, style));
+    csv.clearFiler();
+    csv.isCSVOutput() = csvOutput;
+    return listed;
 }
 
 ErrorStatus VyrOutRoomOutputManager::writeRows(const ReportSheet& sheet, const Tree& tree,

@@ -42,7 +42,7 @@ public:
     virtual ErrorStatus startOutput(const CString& templatePath, const Tree& tree,
                                     const VyrRbkCalculationStyleData& style);
     /// Writes the sheets to where `startOutput` has pointed the writers. It stops, and tells the user, at a worksheet
-    /// that cannot be named or removed.
+    /// that has rows to show but cannot be named, or that cannot be removed.
     virtual ErrorStatus doRoomQntOutput(const CString& templatePath, const Tree& tree,
                                         const VyrRbkCalculationStyleData& style);
 
@@ -121,4 +121,6 @@ private:
 
     ErrorStatus writeSheet(const ReportSheet& sheet, const Tree& tree, const VyrRbkCalculationStyleData& style);
     ErrorStatus writeRows(const ReportSheet& sheet, const Tree& tree, const VyrRbkCalculationStyleData& style);
+    /// Whether the sheet has rows to write, found without a worksheet.
+    bool listsAnything(const ReportSheet& sheet, const Tree& tree, const VyrRbkCalculationStyleData& style);
 };

@@ -8,6 +8,7 @@
 #include "tests/support/module_test.hpp"
 #include "tests/support/saved_report.hpp"
 
+#include <fmt/core.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -185,21 +186,34 @@ TEST_F(Program, WarnsEvenWhenQuiet)
     EXPECT_EQ(errors, "house.json: warning: there is no room to measure\n");
 }
 
-TEST_F(Program, FailsWhenATemplateHoldsASheetOfTheReportsNameBesideItsPlaceholder)
+TEST_F(Program, FailsWhenATemplateHoldsASheetOfANameThatTheReportWrites)
 {
     const KxHostApplication& application = hostApplication();
     const auto profile = application.systemVariable("CPROFILE").value_or(resbuf()).as<CString>();
     Registry::currentUser().writeText(application.productKey() + R"(\Profiles\)" + profile + R"(\General)",
                                       "TemplatePath", folder / "templates");
-    folder.write("templates/Ruzerido Templates/International/Stale.xlt",
-                 R"(<Workbook><Worksheet Name="$Excel_Sheet_Wall_Surfaces"/><Worksheet Name="Walls"><Table><Row>
-                    <Cell><Data>an earlier report</Data></Cell></Row></Table></Worksheet></Workbook>)");
     draw(Plan().room().set(R"({"roomBook": {"template": "Stale.xlt"}})"));
 
-    EXPECT_EQ(run({}), app::kFailure);
-    EXPECT_THAT(errors, testing::AllOf(testing::StartsWith("house.xlsx: "), HasSubstr("\"Walls\"")));
-    EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
-    EXPECT_FALSE(fileExists(folder / "house.xlsx"));
+    // The room has no furniture, so the report has no sheet of that name.
+    for (const auto& [sheet, status] : {std::pair{"Walls", app::kFailure}, {"Furniture", app::kSuccess}}) {
+        folder.write("templates/Ruzerido Templates/International/Stale.xlt",
+                     fmt::format(R"(<Workbook><Worksheet Name="$Excel_Sheet_Wall_Surfaces"/><Worksheet Name="{}">
+                        <Table><Row><Cell><Data>the user's own</Data></Cell></Row></Table></Worksheet></Workbook>)",
+                                 sheet));
+        EXPECT_EQ(run({.quiet = true}), status) << sheet;
+        if (status == app::kFailure) {
+            EXPECT_THAT(errors, testing::AllOf(testing::StartsWith("house.xlsx: "), HasSubstr("\"Walls\"")));
+            EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
+            EXPECT_FALSE(fileExists(folder / "house.xlsx"));
+        } else {
+            EXPECT_EQ(errors, "");
+            const auto book = test::readWorkbook(folder / "house.xlsx");
+            EXPECT_THAT(test::namesOf(book),
+                        ElementsAre("Walls", "Furniture", "Floors", "Ceilings", "Perimeters", "Totals"));
+            EXPECT_EQ(book[1]["A1"].text, "the user's own");
+            EXPECT_EQ(book[0]["A15"].text, "101");
+        }
+    }
 }
 
 TEST_F(Program, ShowsItsProgressOnATerminalAndWipesIt)

@@ -339,7 +339,6 @@ TEST_F(Report, ASheetThatCannotTakeItsNameStopsTheReportAndSaysSo)
     const CString wallSheet = "$Excel_Sheet_Wall_Surfaces";
     for (const auto& [kinds, unfitName, templateSheets, complaint] : {
              Case{kAllKinds, false, {wallSheet, "Walls"}, "\"Walls\""},
-             {0, false, {wallSheet, "Walls"}, "\"Walls\""},
              {kAllKinds, true, {wallSheet}, UnfitSheetNames::kWallSheet},
              {0, true, {wallSheet}, UnfitSheetNames::kWallSheet},
              {0, false, {wallSheet}, "\"Walls\" is not part"},
@@ -357,6 +356,42 @@ TEST_F(Report, ASheetThatCannotTakeItsNameStopsTheReportAndSaysSo)
         for (const test::SavedSheet& sheet : savedWorkbook()) {
             EXPECT_EQ(sheet["D15"].text, "99.5") << label << " " << sheet.name;
             EXPECT_TRUE(templateSheets.contains(sheet.name) || sheet.name == "Walls") << label << " " << sheet.name;
+        }
+    }
+}
+
+TEST_F(Report, ATemplatesSheetOfAReportsNameStaysWhereTheReportWritesNoSuchSheet)
+{
+    struct Case {
+        std::uint16_t kinds;
+        bool furnished;
+        CStringArray templateSheets;
+        CStringArray sheets;
+    };
+    Room& room = addFullRoom();
+    const auto furniture = room.mFurnishingSurfaces;
+    const CString wallSheet = "$Excel_Sheet_Wall_Surfaces";
+    const CString kept = "Furniture";
+    for (const auto& [kinds, furnished, templateSheets, sheets] : {
+             Case{kAllKinds, false, {wallSheet, kept}, {"Walls", kept, "Floors", "Ceilings", "Perimeters", "Totals"}},
+             {kAllKinds & ~bitOf(eSurfaceType::furnishing),
+              true,
+              {kept},
+              {kept, "Walls", "Floors", "Ceilings", "Perimeters", "Totals"}},
+             {0, true, {wallSheet, "Walls"}, {"Walls", "Totals"}},
+         }) {
+        const CString label = join(templateSheets, "+") + " " + std::to_string(kinds) + (furnished ? " furnished" : "");
+        style.mSurfaceTypes = kinds;
+        room.mFurnishingSurfaces = furnished ? furniture : decltype(furniture){};
+        boxes.clear();
+        EXPECT_EQ(exportWorkbook(formWith(folder, templateSheets)), ErrorStatus::ok) << label;
+        EXPECT_THAT(boxes, testing::IsEmpty()) << label;
+
+        const auto book = savedWorkbook();
+        EXPECT_EQ(test::namesOf(book), sheets) << label;
+        for (const test::SavedSheet& sheet : book) {
+            const bool ofTheTemplate = templateSheets.contains(sheet.name);
+            EXPECT_EQ(sheet["D15"].text == "99.5", ofTheTemplate) << label << " " << sheet.name;
         }
     }
 }
