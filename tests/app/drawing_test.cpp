@@ -303,6 +303,22 @@ TEST(DrawingFile, ABadFileIsRefusedInOneLineAndChangesNothing)
     }
 }
 
+TEST(DrawingFile, AListOfKindsOffersWhatItTakes)
+{
+    const TestDrawing open(Plan{});
+    const CString surfaces = "it is one of walls, floors, ceilings, perimeters, furniture";
+    for (const auto& [member, word, outcome] : {
+             std::tuple{"surfaces", "roofs", surfaces},
+             {"surfaces", "totals", CString("cannot hold the totals, which are always reported")},
+             {"finishTags", "roofs", surfaces + ", totals"},
+             {"finishTags", "totals", CString("accepted")},
+         }) {
+        const CString text =
+            fmt::format(R"({{"units": "m", "elements": [], "roomBook": {{"{}": ["{}"]}}}})", member, word);
+        EXPECT_THAT(refusalOf(text), testing::EndsWith(outcome)) << text;
+    }
+}
+
 TEST(DrawingFile, BadReferencesAreRefusedInTheFileThatHasThem)
 {
     EXPECT_EQ(refusalOf(referring("gone.json")), R"(plan.json: reference "0": no file "gone.json")");

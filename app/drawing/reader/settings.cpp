@@ -4,7 +4,9 @@
 #include "system/files.hpp"
 #include "system/text.hpp"
 
+#include <array>
 #include <set>
+#include <span>
 
 namespace app {
 namespace {
@@ -19,16 +21,21 @@ constexpr Kinds kFurniture = bitOf(eSurfaceType::furnishing);
 constexpr Kinds kTotals = bitOf(eFinishSymbolType::totals);
 constexpr Kinds kAllTags = kWalls | kFloors | kCeilings | kPerimeters | kFurniture | kTotals;
 
-Kinds readKinds(const KxArray<Value>& words)
+/// The totals are always reported, so only the tags may ask for them; they come last, to be left out of the surfaces.
+constexpr std::array<std::pair<std::string_view, Kinds>, 6> kKindWords{{{"walls", kWalls},
+                                                                        {"floors", kFloors},
+                                                                        {"ceilings", kCeilings},
+                                                                        {"perimeters", kPerimeters},
+                                                                        {"furniture", kFurniture},
+                                                                        {"totals", kTotals}}};
+
+Kinds readKinds(const KxArray<Value>& words, bool withTotals)
 {
+    const std::span<const std::pair<std::string_view, Kinds>> accepted(kKindWords.begin(),
+                                                                       kKindWords.end() - (withTotals ? 0 : 1));
     Kinds kinds = 0;
     for (const Value& word : words)
-        kinds |= word.choice<Kinds>({{"walls", kWalls},
-                                     {"floors", kFloors},
-                                     {"ceilings", kCeilings},
-                                     {"perimeters", kPerimeters},
-                                     {"furniture", kFurniture},
-                                     {"totals", kTotals}});
+        kinds |= word.choice(accepted);
     return kinds;
 }
 
@@ -36,7 +43,7 @@ Kinds readFinishTags(const Value& tags)
 {
     if (tags.isFlag())
         return tags.flag() ? kAllTags : 0;
-    return readKinds(tags.items());
+    return readKinds(tags.items(), true);
 }
 
 RoomBookSettings::MaterialStyle readMaterialStyle(const CString& name, Members members,
@@ -60,9 +67,10 @@ void FileReader::readSettings(Members settings)
 {
     RoomBookSettings& read = mFile.roomBook;
     if (const auto surfaces = settings.find("surfaces")) {
-        read.surfaces = readKinds(surfaces->items(1));
-        if (*read.surfaces & kTotals)
+        const KxArray<Value> words = surfaces->items(1);
+        if (words.findIf([](const Value& word) { return word.text() == "totals"; }))
             surfaces->refuse("cannot hold the totals, which are always reported");
+        read.surfaces = readKinds(words, false);
     }
     if (const auto collect = settings.find("collectMaterial"))
         read.collectAllMaterials = collect->choice<bool>({{"finishes", false}, {"all", true}});

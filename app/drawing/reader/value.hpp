@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace app {
@@ -73,6 +74,12 @@ public:
 
     template <class T>
     [[nodiscard]] T choice(std::initializer_list<std::pair<std::string_view, T>> choices) const
+    {
+        return choice(std::span(choices.begin(), choices.size()));
+    }
+
+    template <class T>
+    [[nodiscard]] T choice(std::span<const std::pair<std::string_view, T>> choices) const
     {
         const CString given = text();
         CStringArray words;
