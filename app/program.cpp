@@ -4,6 +4,7 @@
 #include "app/progress_bar.hpp"
 #include "app/report.hpp"
 #include "app/settings.hpp"
+#include "system/files.hpp"
 #include "system/text.hpp"
 
 #include <fmt/core.h>
@@ -25,6 +26,17 @@ bool isSameFile(const CString& a, const CString& b)
     return absolutePath(a) == absolutePath(b) || std::filesystem::equivalent(nativePath(a), nativePath(b), missing);
 }
 
+/// Every file that the run may write, the drawing last.
+CStringArray outputsOf(const Options& options)
+{
+    CStringArray outputs = options.csv ? csvFilesFor(*options.csv) : CStringArray();
+    if (options.workbook)
+        outputs.push_back(*options.workbook);
+    if (options.save)
+        outputs.push_back(*options.save);
+    return outputs;
+}
+
 /// No output may replace another or a drawing that was read, except that the main drawing may be saved in place.
 void checkOutputs(const Options& options, const Drawing& drawing)
 {
@@ -32,11 +44,9 @@ void checkOutputs(const Options& options, const Drawing& drawing)
         if (given && fileNameOf(*given).empty())
             throw UsageError(fmt::format("\"{}\" is no name for a file", *given));
 
-    CStringArray outputs = options.csv ? csvFilesFor(*options.csv) : CStringArray();
-    if (options.workbook)
-        outputs.push_back(*options.workbook);
-    if (options.save && !isSameFile(*options.save, options.drawing))
-        outputs.push_back(*options.save);
+    CStringArray outputs = outputsOf(options);
+    if (options.save && isSameFile(*options.save, options.drawing))
+        outputs.pop_back();
 
     CStringArray taken;
     for (const DrawingFile& file : drawing.files())
@@ -55,6 +65,9 @@ public:
         : mOptions(options), mErrors(errors), mDocument(host, options.drawing)
     {
         checkOutputs(mOptions, mDocument);
+        for (const CString& output : outputsOf(mOptions))
+            if (failed(checkReplaceable(output)))
+                throw std::runtime_error(fmt::format("{}: cannot be written: {}", output, lastFileFailure()));
     }
 
     CString complete()

@@ -95,7 +95,7 @@ WrittenReport writeWorkbookReport(const VyrRbkCalculationStyleData& style, const
     const CString templatePath = runExport(style, eExportType::workbook, path);
     const spreadsheet::Workbook& workbook = *application.workbooks().back();
     if (failed(spreadsheet::saveWorkbook(workbook, path)))
-        throw std::runtime_error(path + ": cannot be written");
+        throw std::runtime_error(fmt::format("{}: cannot be written: {}", path, lastFileFailure()));
 
     WrittenReport report{{path}};
     if (workbook.templatePath.empty())

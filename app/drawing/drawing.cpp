@@ -51,7 +51,7 @@ public:
     {
         auto text = mSource(path);
         if (!text)
-            Context{path}.refuse("the file cannot be read");
+            Context{path}.refuse("the file cannot be read: " + lastFileFailure());
         read(mFiles.emplace_back(DrawingFile{path, std::move(*text), &mMain}), {});
         return {std::make_move_iterator(mFiles.begin()), std::make_move_iterator(mFiles.end())};
     }

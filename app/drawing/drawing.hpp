@@ -34,6 +34,7 @@ struct DrawingFile {
 /// nested. All lengths are converted to the main drawing's unit on reading, so references only move and turn.
 class Drawing {
 public:
+    /// Gives nothing for a file that cannot be read, and says why in `lastFileFailure`.
     using FileSource = std::function<std::optional<std::string>(std::string_view path)>;
 
     /// Reads the files and makes the drawing the current one. Throws `DrawingError`, and then changes nothing.

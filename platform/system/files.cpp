@@ -5,8 +5,10 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <fnmatch.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -29,16 +31,49 @@ bool flushToDisk(const CString& path)
     return close(file) == 0 && flushed;
 }
 
-/// A rename would also replace what the user has protected, or what is no file at all.
-bool mayReplace(const fs::path& target, const fs::file_status& existing)
+thread_local CString tLastFailure;
+
+/// A missing folder is told from a missing file.
+ErrorStatus failure(const fs::path& target, std::error_code error)
 {
-    return !fs::exists(existing) || (fs::is_regular_file(existing) && access(target.c_str(), W_OK) == 0);
+    std::error_code ignored;
+    if (error == std::errc::no_such_file_or_directory && !fs::is_directory(target.parent_path(), ignored))
+        tLastFailure = "no such folder";
+    else if (error == std::errc::no_such_file_or_directory)
+        tLastFailure = "no such file";
+    else
+        tLastFailure = toLower(error.message().substr(0, 1)) + error.message().substr(1);
+    return ErrorStatus::fileError;
 }
 
-struct TemporaryFile {
-    CString path;
+/// What the last call of the system failed at; a writer may fail without one.
+std::error_code systemError()
+{
+    return {errno != 0 ? errno : EIO, std::generic_category()};
+}
 
+/// A rename would also replace what the user has protected, or what is no file at all.
+std::error_code refusalToReplace(const fs::path& target)
+{
+    std::error_code error;
+    const fs::file_status existing = fs::status(target, error);
+    if (!fs::exists(existing))
+        return {};
+    if (fs::is_directory(existing))
+        return std::make_error_code(std::errc::is_a_directory);
+    if (!fs::is_regular_file(existing))
+        return std::make_error_code(std::errc::operation_not_permitted);
+    return access(target.c_str(), W_OK) == 0 ? std::error_code() : systemError();
+}
+
+/// Beside its target, so that the rename stays on one file system.
+struct TemporaryFile {
+    explicit TemporaryFile(const fs::path& target) : path(fmt::format("{}.{}.tmp", target.string(), getpid())) {}
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
     ~TemporaryFile() { unlink(path.c_str()); }
+
+    CString path;
 };
 
 } // namespace
@@ -116,16 +151,26 @@ CStringArray findFiles(std::string_view folder, std::string_view pattern)
     return names;
 }
 
+CString lastFileFailure()
+{
+    return tLastFailure;
+}
+
 std::optional<std::string> readFile(std::string_view path)
 {
     std::error_code error;
     const auto size = fs::file_size(pathOf(path), error);
-    if (error)
+    if (error) {
+        failure(absolutePath(path), error);
         return std::nullopt;
+    }
 
     std::string content(size, '\0');
-    if (!std::ifstream(pathOf(path), std::ios::binary).read(content.data(), std::ssize(content)))
+    errno = 0;
+    if (!std::ifstream(pathOf(path), std::ios::binary).read(content.data(), std::ssize(content))) {
+        failure(absolutePath(path), systemError());
         return std::nullopt;
+    }
     return content;
 }
 
@@ -141,17 +186,31 @@ ErrorStatus replaceFile(std::string_view path, std::string_view content)
 
 ErrorStatus replaceFileWith(std::string_view path, const std::function<bool(const CString& temporaryPath)>& write)
 {
-    std::error_code error;
     const fs::path target = absolutePath(path); // a symbolic link stays one
-    const fs::file_status existing = fs::status(target, error);
-    if (!mayReplace(target, existing))
-        return ErrorStatus::fileError;
+    if (const std::error_code refusal = refusalToReplace(target))
+        return failure(target, refusal);
 
-    const TemporaryFile temporary{fmt::format("{}.{}.tmp", target.string(), getpid())};
+    const TemporaryFile temporary(target);
+    errno = 0;
     if (!write(temporary.path) || !flushToDisk(temporary.path))
-        return ErrorStatus::fileError;
-    if (fs::exists(existing))
+        return failure(target, systemError());
+    std::error_code error;
+    if (const fs::file_status existing = fs::status(target, error); fs::exists(existing))
         fs::permissions(temporary.path, existing.permissions(), error);
     fs::rename(temporary.path, target, error);
-    return error ? ErrorStatus::fileError : ErrorStatus::ok;
+    return error ? failure(target, error) : ErrorStatus::ok;
+}
+
+ErrorStatus checkReplaceable(std::string_view path)
+{
+    const fs::path target = absolutePath(path);
+    if (const std::error_code refusal = refusalToReplace(target))
+        return failure(target, refusal);
+
+    const TemporaryFile temporary(target);
+    const int file = open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
+    if (file < 0)
+        return failure(target, systemError());
+    close(file);
+    return ErrorStatus::ok;
 }

@@ -31,6 +31,12 @@ ErrorStatus createFolders(std::string_view path);
 /// The sorted names of a folder's files that match a pattern with `*` and `?`, in any letter case.
 [[nodiscard]] CStringArray findFiles(std::string_view folder, std::string_view pattern);
 
+// The operations below that fail say why in `lastFileFailure`.
+
+/// Why the last file operation of this thread that failed did so, in the system's words: "no such folder",
+/// "permission denied", "file too large".
+[[nodiscard]] CString lastFileFailure();
+
 [[nodiscard]] std::optional<std::string> readFile(std::string_view path);
 
 /// Replaces a file whole or not at all: the new one is written beside it and renamed. No folder is created.
@@ -38,3 +44,7 @@ ErrorStatus replaceFile(std::string_view path, std::string_view content);
 
 /// The same for a writer that wants a path of its own; it answers whether it succeeded.
 ErrorStatus replaceFileWith(std::string_view path, const std::function<bool(const CString& temporaryPath)>& write);
+
+/// Whether the file could be replaced now: what stands there may be, and its folder takes the new file. Nothing is
+/// left behind, and the file stays as it is.
+ErrorStatus checkReplaceable(std::string_view path);

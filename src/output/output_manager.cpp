@@ -105,7 +105,7 @@ ErrorStatus VyrOutRoomOutputManager::startOutput(const CString& templatePath, co
 
         const ErrorStatus status = doRoomQntOutput(templatePath, tree, style);
         if (status == ErrorStatus::fileError)
-            showMessage(aboutCurrentFile(kCannotWrite), kCsvCaption, Box::warning);
+            showMessage(aboutCurrentFile(kCannotWrite) + ": " + lastFileFailure(), kCsvCaption, Box::warning);
         else if (status != ErrorStatus::refusedByUser)
             return status == ErrorStatus::unanswered ? ErrorStatus::ok : status;
     }

@@ -22,7 +22,7 @@ expect 0 '8 rooms measured; wrote house.xlsx' house.json
 expect 0 '* wrote a.xlsx, b_Walls.csv, *, c.json' house.json --xlsx a.xlsx --csv b.csv --save c.json
 expect 0 '' c.json --quiet
 expect 0 'roombook [0-9]*' --version
-expect 1 'missing.json: *' missing.json
+expect 1 'missing.json: the file cannot be read: no such file' missing.json
 expect 2 'roombook: * (see --help)'
 expect 2 'roombook: * (see --help)' house.json --pdf
 
@@ -34,4 +34,4 @@ help=$("$program" --help) && [[ $help == *DRAWING*--xlsx*--csv*--save*--quiet* ]
 # As on a full disk.
 trap '' XFSZ
 ulimit -f 4
-expect 1 'house.xlsx: cannot be written' house.json
+expect 1 'house.xlsx: cannot be written: file too large' house.json

@@ -113,25 +113,34 @@ TEST_F(Program, FailsInOneLineThatNamesTheFile)
     };
     draw(Plan().room());
     std::filesystem::create_hard_link(folder / "house.json", folder / "link_Totals.csv");
-    for (const auto& [options, status, line] : {
-             Case{{.workbook = "no/r.xlsx"}, app::kFailure, "no/r.xlsx: cannot be written\n"},
-             {{.csv = "no/r.csv"}, app::kFailure, "no/r_Walls.csv: cannot be written\n"},
-             {{.save = "no/r.json"}, app::kFailure, "no/r.json: "},
+    folder.write("shelf/r_Totals.csv/x", "");
+    folder.write("r.xlsx", "old");
+    // Before anything is measured, which would show the progress.
+    for (auto [options, status, line] : {
+             Case{{.workbook = "no/r.xlsx"}, app::kFailure, "no/r.xlsx: cannot be written: no such folder\n"},
+             {{.csv = "no/r.csv"}, app::kFailure, "no/r_Walls.csv: cannot be written: no such folder\n"},
+             {{.save = "no/r.json"}, app::kFailure, "no/r.json: cannot be written: no such folder\n"},
+             {{.csv = "shelf/r.csv"}, app::kFailure, "shelf/r_Totals.csv: cannot be written: is a directory\n"},
+             {{.workbook = "r.xlsx", .csv = "no/r.csv"}, app::kFailure, "no/r_Walls.csv: cannot be written: "},
              {{.workbook = "./house.json"}, app::kWrongUsage, "./house.json: would overwrite"},
              {{.csv = "link.csv"}, app::kWrongUsage, "link_Totals.csv: would overwrite"},
              {{.workbook = "both", .save = "both"}, app::kWrongUsage, "both: would overwrite"},
              {{.csv = "out/"}, app::kWrongUsage, "\"out/\" is no name"},
          }) {
+        options.errorsGoToTerminal = true;
         EXPECT_EQ(run(options), status) << line;
         EXPECT_THAT(errors, testing::StartsWith(line));
         EXPECT_EQ(std::ranges::count(out + errors, '\n'), 1) << out << errors;
+        EXPECT_EQ(std::ranges::count(errors, '\r'), 0) << errors;
     }
     EXPECT_EQ(readFile(folder / "house.json"), Plan().room().text());
+    EXPECT_EQ(readFile(folder / "r.xlsx"), "old");
+    EXPECT_THAT(findFiles(folder / "shelf", "*"), testing::IsEmpty());
 
     draw(Plan().room().insert("door", "entrance", "nowhere", 1, 1, 2));
     EXPECT_EQ(run({}), app::kFailure);
     EXPECT_EQ(errors, "house.json: door \"entrance\": no wall \"nowhere\"\n");
-    EXPECT_THAT(folder.fileNames(), ElementsAre("house.json", "link_Totals.csv"));
+    EXPECT_THAT(folder.fileNames(), ElementsAre("house.json", "link_Totals.csv", "r.xlsx"));
 }
 
 TEST_F(Program, LeavesTheOldFilesWholeWhenTheDiskIsFullOrItIsKilled)
@@ -148,7 +157,7 @@ TEST_F(Program, LeavesTheOldFilesWholeWhenTheDiskIsFullOrItIsKilled)
 
     for (const auto& [options, file] : cases) {
         EXPECT_EQ(runWithLimit(options, SIG_IGN), app::kFailure) << file;
-        EXPECT_THAT(errors, testing::StartsWith(file));
+        EXPECT_EQ(errors, CString(file) + ": cannot be written: file too large\n");
     }
     EXPECT_THAT(folder.fileNames(), ElementsAre("house.json", "r.xlsx", "r_Walls.csv"));
 

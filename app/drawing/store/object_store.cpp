@@ -187,7 +187,7 @@ void ObjectStore::save(std::string_view design, const CString& path) const
         return !out.fail();
     });
     if (failed(status))
-        throw StoreError("cannot be written");
+        throw StoreError("cannot be written: " + lastFileFailure());
 }
 
 } // namespace app

@@ -48,6 +48,33 @@ TEST(Files, AreReplacedWholeOrNotAtAll)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
 }
 
+TEST(Files, SayWhyTheyCannotBeReadOrReplaced)
+{
+    const ScratchFolder folder;
+    const CString shelf = folder.write("shelf/house.json", "old");
+    for (const auto& [path, reason] : {
+             std::pair{folder / "nowhere/house.json", "no such folder"},
+             {folder / "shelf", "is a directory"},
+             {shelf + "/house.json", "not a directory"},
+         }) {
+        EXPECT_EQ(readFile(path), std::nullopt) << path;
+        EXPECT_EQ(lastFileFailure(), reason) << path;
+        EXPECT_EQ(replaceFile(path, "new"), ErrorStatus::fileError) << path;
+        EXPECT_EQ(lastFileFailure(), reason) << path;
+        EXPECT_EQ(checkReplaceable(path), ErrorStatus::fileError) << path;
+        EXPECT_EQ(lastFileFailure(), reason) << path;
+    }
+    EXPECT_EQ(readFile(folder / "gone.json"), std::nullopt);
+    EXPECT_EQ(lastFileFailure(), "no such file");
+
+    // A file that can be replaced stays as it is, and nothing is left beside it.
+    EXPECT_EQ(checkReplaceable(shelf), ErrorStatus::ok);
+    EXPECT_EQ(checkReplaceable(folder / "gone.json"), ErrorStatus::ok);
+    EXPECT_EQ(readFile(shelf), "old");
+    EXPECT_TRUE(folder.fileNames().empty());
+    EXPECT_EQ(findFiles(folder / "shelf", "*"), CStringArray{"house.json"});
+}
+
 TEST(Files, KeepTheirLinksAndPermissionsWhenReplaced)
 {
     const ScratchFolder folder;
