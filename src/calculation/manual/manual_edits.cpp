@@ -7,6 +7,7 @@
 #include "framework/texts.hpp"
 #include "geometry/geometry_manager.hpp"
 #include "model/results/containers.hpp"
+#include "model/results/measuring.hpp"
 #include "model/results/side_sub_face.hpp"
 #include "tags/tag_manager.hpp"
 
@@ -125,9 +126,51 @@ VyrRbkFaceData* measuredFaceAt(const VyrDbObjectId& objectId, const VyrGeoFaces&
     return nullptr;
 }
 
-/// A picked face that the calculation has come to measure counts once: the measured face takes it for its predecessor,
-/// with the edits of its main piece and total, their quantity ids, and the groups that the user added to it.
-void handOver(VyrRbkFaceData picked, const VyrRbkFaceData& storedFace, VyrRbkFaceData& measured)
+/// Takes a measured face from a picked one where they share an area; true when they do.
+bool cutAway(VyrGeoFace3d& picked, const VyrGeoFace3d& measured)
+{
+    auto& faceManager = CsDbGeoFace3dManager::instance();
+    // Curves have no area to share.
+    if (isOpen(picked) || !picked.mPlane.isEqualTo(measured.mPlane))
+        return false;
+    const auto common =
+        faceManager.safeProfileBoolOperationResult(picked.mProfile, measured.mProfile, Tessor::BoolOperType::intersect);
+    if (!common || !hasMeasure({picked.mMatrix, picked.mPlane, *common}))
+        return false;
+    faceManager.safeProfileBoolOperation(picked.mProfile, measured.mProfile, Tessor::BoolOperType::subtract);
+    return true;
+}
+
+/// Leaves out of faces picked of an object what the calculation measures of them; true when it measures any of that. A
+/// face that this leaves without measure goes.
+bool leaveOutWhatIsMeasured(const VyrDbObjectId& objectId, VyrGeoFaces& picked,
+                            const CsArray<VyrRbkSurfaceData>& surfaces)
+{
+    if (picked.empty())
+        return false;
+    VyrGeoFaces measured;
+    for (const VyrRbkSurfaceData& surface : surfaces)
+        for (const VyrRbkFaceData& face : surface.mFaces)
+            if (const VyrRbkSubFaceData* main = face.getMainSubFace();
+                isComputed(face) && main && main->mObjectId == objectId && !main->mTouchingFaces.empty())
+                measured.appendAll(seenFrom(picked.front().mMatrix, main->mTouchingFaces));
+
+    bool any = false;
+    for (std::size_t index = picked.size(); index-- > 0;) {
+        bool isCut = false;
+        for (const VyrGeoFace3d& each : measured)
+            isCut |= cutAway(picked[index], each);
+        if (isCut && !hasMeasure(picked[index]))
+            picked.removeAt(index);
+        any |= isCut;
+    }
+    return any;
+}
+
+/// A picked face that the calculation has come to measure whole counts once: the measured face takes it for its
+/// predecessor, with the edits of its main piece and total, their quantity ids, and the groups that the user added to
+/// it.
+void handFaceToMeasured(VyrRbkFaceData picked, const VyrRbkFaceData& storedFace, VyrRbkFaceData& measured)
 {
     VyrRbkSubFaceData& main = *picked.getMainSubFace();
     main.mTouchingFaces =
@@ -141,16 +184,18 @@ void handOver(VyrRbkFaceData picked, const VyrRbkFaceData& storedFace, VyrRbkFac
     measured.update(picked);
 }
 
-/// A picked member that the calculation has come to measure counts once: the measured face's main piece takes it for
-/// its predecessor, with its edits and quantity id, unless that piece has found its predecessor already.
-void handOver(const VyrRbkSubFaceData& picked, VyrRbkFaceData& measured)
+/// A picked member that the calculation has come to measure whole counts once: the measured face's main piece takes it
+/// for its predecessor, with its edits and quantity id, unless that piece has found its predecessor already.
+void handMemberToMainPiece(const VyrRbkSubFaceData& picked, VyrRbkFaceData& measured)
 {
     const std::unique_ptr<VyrRbkSubFaceData> predecessor = picked.clone();
     predecessor->mCalculationType = eCalculationType::computed;
     measured.getMainSubFace()->update(*predecessor);
 }
 
-/// True when any member was handed over; a group that this leaves without members goes, lest its total keep their sum.
+/// A picked member that the calculation measures in part keeps the rest; one that it measures whole is handed over, as
+/// long as it counts. True when any member changed; a group that this leaves without members goes, lest its total keep
+/// their sum.
 bool handOverMembers(CsArray<VyrRbkSubFaceGroupData>& groups, CsArray<VyrRbkSurfaceData>& surfaces)
 {
     bool any = false;
@@ -158,16 +203,25 @@ bool handOverMembers(CsArray<VyrRbkSubFaceGroupData>& groups, CsArray<VyrRbkSurf
     for (std::size_t index = groups.size(); index-- > 1;) {
         VyrRbkSubFaceGroupData& group = groups[index];
         auto& members = group.mMembers;
-        if (group.mCalculationType != kManual || members.empty())
+        if (group.mCalculationType != kManual || members.empty() || deducts(group))
             continue;
         for (std::size_t member = members.size(); member-- > 0;) {
-            const VyrRbkSubFaceData& picked = *members[member];
+            VyrRbkSubFaceData& picked = *members[member];
+            VyrGeoFaces rest = picked.mTouchingFaces;
+            if (picked.mCalculationType != kManual || !leaveOutWhatIsMeasured(picked.mObjectId, rest, surfaces))
+                continue;
+            if (!rest.empty()) {
+                picked.mTouchingFaces = std::move(rest);
+                picked.calculateFromMembers();
+                any = true;
+                continue;
+            }
             VyrRbkFaceData* measured = countsAgain(picked, group)
                                            ? measuredFaceAt(picked.mObjectId, picked.mTouchingFaces, surfaces)
                                            : nullptr;
             if (!measured)
                 continue;
-            handOver(picked, *measured);
+            handMemberToMainPiece(picked, *measured);
             members.removeAt(member);
             any = true;
         }
@@ -222,8 +276,9 @@ VyrRbkSurfaceData* successorOf(const VyrRbkSurfaceData& stored, eSurfaceType typ
     return heir ? heir : room.getSurfaceDataFor(stored.mObjectId, type, kManual, true, true);
 }
 
-/// A picked face is measured again. One that the calculation has come to measure itself is handed over to the measured
-/// face; any other goes into the surface, with the groups that the user added to it.
+/// A picked face is measured again. One that the calculation has come to measure whole is handed over to the measured
+/// face; any other goes into the surface with what the calculation does not measure of it, and with the groups that the
+/// user added to it.
 template <eSurfaceType kType>
 void carryFace(VyrRbkFaceData& storedFace, VyrRbkSurfaceData& surface, VyrRbkRoomQuantityData& room)
 {
@@ -234,12 +289,16 @@ void carryFace(VyrRbkFaceData& storedFace, VyrRbkSurfaceData& surface, VyrRbkRoo
     if (isPicked) {
         measureAgain(*main);
         // A face without groups has no picked piece to hand over, only its total.
-        VyrRbkFaceData* measured =
-            face.mGroups.empty() ? nullptr
-                                 : measuredFaceAt(main->mObjectId, main->mTouchingFaces, *room.getSurfaces(kType));
-        if (measured) {
-            handOver(std::move(face), storedFace, *measured);
-            return;
+        CsArray<VyrRbkSurfaceData>& surfaces = *room.getSurfaces(kType);
+        VyrGeoFaces rest = main->mTouchingFaces;
+        if (!face.mGroups.empty() && leaveOutWhatIsMeasured(main->mObjectId, rest, surfaces)) {
+            if (!rest.empty()) {
+                main->mTouchingFaces = std::move(rest);
+                main->calculateFromMembers();
+            } else if (VyrRbkFaceData* measured = measuredFaceAt(main->mObjectId, main->mTouchingFaces, surfaces)) {
+                handFaceToMeasured(std::move(face), storedFace, *measured);
+                return;
+            }
         }
         if (!main->isModified(VyrRbkSubFaceData::eSubSurfaceMaterials))
             assignMaterials(*main, room);
@@ -269,11 +328,13 @@ ErrorStatus RbkManualEdits<kType>::addManualSelectedObjectForRoom(const VyrDbObj
     VyrRbkSurfaceData* surface = room.getSurfaceDataFor(objectId, kType, kManual, false, true);
     if (!surface)
         return ErrorStatus::missingInput;
-    // A side that the calculation measures counts already.
-    for (VyrGeoFaces& side : sides)
-        if (!measuredFaceAt(objectId, side, *room.getSurfaces(kType)))
+    // What the calculation measures of a side counts already.
+    for (VyrGeoFaces& side : sides) {
+        leaveOutWhatIsMeasured(objectId, side, *room.getSurfaces(kType));
+        if (!side.empty())
             appendPickedFace(*surface, {kType, room.mSpaceId, objectId}, std::move(side), room)
                 .mTotal->setIsModified(VyrRbkSubFaceData::eSubSurfaceName);
+    }
     surface->totalize(true);
     return ErrorStatus::ok;
 }
@@ -285,9 +346,10 @@ ErrorStatus RbkManualEdits<kType>::addManualSelectedFaceForRoom(const VyrDbObjec
     VyrRbkRoomQuantityData* room = workingRoomOf(surface.mTotal);
     if (!room)
         return ErrorStatus::missingInput;
-    if (measuredFaceAt(objectId, faces, *room->getSurfaces(kType)))
+    VyrGeoFaces rest = faces;
+    if (leaveOutWhatIsMeasured(objectId, rest, *room->getSurfaces(kType)) && rest.empty())
         return ErrorStatus::nothingToDo;
-    appendPickedFace(surface, {kType, room->mSpaceId, objectId}, faces, *room);
+    appendPickedFace(surface, {kType, room->mSpaceId, objectId}, std::move(rest), *room);
     surface.totalize(true);
     return ErrorStatus::ok;
 }
@@ -301,11 +363,14 @@ ErrorStatus RbkManualEdits<kType>::addManualSelectedObjectForFace(const VyrDbObj
     VyrRbkSubFaceGroupData* group = face.getSubFaceGroupDataFor(objectId, kManual, false);
     if (!group || !group->mTotal)
         return ErrorStatus::missingInput;
-    // A side that the calculation measures counts already, unless the group deducts what it is given.
+    // What the calculation measures of a side counts already, unless the group deducts what it is given.
     CsArray<VyrRbkSurfaceData>& surfaces = *room->getSurfaces(kType);
-    for (VyrGeoFaces& side : sidesOf(objectId))
-        if (deducts(*group) || !measuredFaceAt(objectId, side, surfaces))
+    for (VyrGeoFaces& side : sidesOf(objectId)) {
+        if (!deducts(*group))
+            leaveOutWhatIsMeasured(objectId, side, surfaces);
+        if (!side.empty())
             appendPickedMember(*group, {kType, face.mTotal->mRoomId, objectId}, std::move(side));
+    }
     group->totalize(true);
     return ErrorStatus::ok;
 }
@@ -317,9 +382,10 @@ ErrorStatus RbkManualEdits<kType>::addManualSelectedFaceForFace(const VyrDbObjec
     VyrRbkRoomQuantityData* room = workingRoomOf(group.mTotal);
     if (!room)
         return ErrorStatus::missingInput;
-    if (!deducts(group) && measuredFaceAt(objectId, faces, *room->getSurfaces(kType)))
+    VyrGeoFaces rest = faces;
+    if (!deducts(group) && leaveOutWhatIsMeasured(objectId, rest, *room->getSurfaces(kType)) && rest.empty())
         return ErrorStatus::nothingToDo;
-    appendPickedMember(group, {kType, group.mTotal->mRoomId, objectId}, faces);
+    appendPickedMember(group, {kType, group.mTotal->mRoomId, objectId}, std::move(rest));
     group.totalize(true);
     return ErrorStatus::ok;
 }

@@ -1,6 +1,7 @@
 #include "tests/src/calculation/calculation_test.hpp"
 
 #include "calculation/surfaces/ceiling_surfaces.hpp"
+#include "calculation/surfaces/floor_surfaces.hpp"
 #include "calculation/surfaces/furnishing_objects.hpp"
 #include "calculation/surfaces/room_perimeter.hpp"
 #include "calculation/surfaces/side_surfaces.hpp"
@@ -139,11 +140,25 @@ protected:
     static constexpr double kColumnSides = 4 * 0.4 * Plan::kHeight;
     static constexpr double kColumnEnds = 2 * 0.4 * 0.4;
     static constexpr Vector3 kWestward{-1, 0, 0};
+    static constexpr Vector3 kSouthward{0, -1, 0};
     /// Of the west wall where it stands at last, its far side is 4.6 long; top and bottom are 0.3 deep and 4 to 4.6
     /// long. Its ends, which the mitres have replaced, keep the faces that were picked.
     static constexpr double kWestUnmeasured = 4.6 * Plan::kHeight + 2 * (4 + 4.6) / 2 * 0.3 + 2 * 0.3 * Plan::kHeight;
 
+    /// The south wall runs on to x = 8 and ends free there; the east wall ends in it. Of its side towards the room, 8
+    /// long, the room measures 5. In the file it comes first or last.
+    static constexpr double kSouthRest = 3 * Plan::kHeight;
+    /// Of the long south wall: its far side 8.3 long, its mitre 0.3 deep on the square, its free end, and top and
+    /// bottom 8 to 8.3 long.
+    static inline const double kLongSouthOthers =
+        (8.3 + 0.3 * std::sqrt(2) + 0.3) * Plan::kHeight + 2 * (8 + 8.3) / 2 * 0.3;
+
     static Plan farWest() { return Plan().room().change("west", R"({"from": [-20.15, 4.15], "to": [-20.15, -0.15]})"); }
+    static Plan longSouth(bool last)
+    {
+        return last ? Plan().room().remove("south").wall("south", "Outer", {-0.15, -0.15}, {8, -0.15})
+                    : Plan().room().change("south", R"({"to": [8, -0.15]})");
+    }
     static Plan withColumn(bool goneRound)
     {
         return Plan().room().add(kColumn).change("room 101", goneRound ? R"({"holes": [)" + kSquare + "]}" : "{}");
@@ -159,11 +174,11 @@ protected:
         calculation.finish();
     }
 
-    /// The room's own result, which stays the same when it is calculated again.
+    /// The room's own result, which stays the same when it is calculated again and again.
     VyrRbkRoomQuantityData recalculated(double walls) const
     {
         VyrRbkRoomQuantityData room;
-        for (int run = 0; run < 2; ++run) {
+        for (int run = 0; run < 3; ++run) {
             auto book = app::calculate();
             room = roomNumbered(book.style, "101");
             EXPECT_NEAR(Figures(room, GetParam()).walls, walls, 1e-9) << "run " << run;
@@ -187,9 +202,12 @@ protected:
     {
         const VyrGeoFaces side = sideOf(element, looking);
         auto& faces = user.surface(eSurfaceType::side, element).mFaces;
-        return *faces.findIf([&](const VyrRbkFaceData& face) {
-            return CsDbGeoFace3dManager::instance().areProfilesTouching(face.getMainSubFace()->mTouchingFaces, side);
+        VyrRbkFaceData* face = faces.findIf([&](const VyrRbkFaceData& each) {
+            const VyrRbkSubFaceData& main = *each.getMainSubFace();
+            return main.mCalculationType == eCalculationType::manual &&
+                   CsDbGeoFace3dManager::instance().areProfilesTouching(main.mTouchingFaces, side);
         });
+        return face ? *face : throw std::out_of_range("no face was picked on that side");
     }
 
     /// The member of what was picked of an element onto a face that holds the side seen looking the way drawn.
@@ -198,9 +216,10 @@ protected:
     {
         const VyrGeoFaces side = sideOf(element, looking);
         auto& members = user.part(face, element).mMembers;
-        return **members.findIf([&](const auto& member) {
-            return CsDbGeoFace3dManager::instance().areProfilesTouching(member->mTouchingFaces, side);
+        auto* member = members.findIf([&](const auto& each) {
+            return CsDbGeoFace3dManager::instance().areProfilesTouching(each->mTouchingFaces, side);
         });
+        return member ? **member : throw std::out_of_range("no member was picked on that side");
     }
 
     [[nodiscard]] const VyrRbkSurfaceData& surfaceOf(const VyrRbkRoomQuantityData& room, std::string_view element) const
@@ -398,27 +417,166 @@ TEST_P(PickedAndMeasured, PickingAMeasuredWallAddsWhatIsNotMeasuredOfIt)
     }
 }
 
+TEST_P(PickedAndMeasured, AWallThatTheRoomMeasuresInPartAddsTheRestOfWhatIsPickedOfIt)
+{
+    const auto roomSideInto = [&](RoomEditor& user) {
+        return Walls::addManualSelectedFaceForRoom(user.id("south"), sideOf("south", kSouthward),
+                                                   user.surface(eSurfaceType::side, "east"));
+    };
+    const auto roomSideOnto = [&](RoomEditor& user) {
+        VyrRbkFaceData& east = user.face(eSurfaceType::side, "east");
+        return Walls::addManualSelectedFaceForFace(
+            user.id("south"), sideOf("south", kSouthward),
+            *east.getSubFaceGroupDataFor(user.id("south"), eCalculationType::manual, false));
+    };
+    const std::array<std::tuple<const char*, std::function<ErrorStatus(RoomEditor&)>, double>, 4> picks{
+        {{"whole into the room", [](RoomEditor& user) { return pickIntoTheRoom(user, "south"); },
+          kSouthRest + kLongSouthOthers},
+         {"whole onto the east wall", [](RoomEditor& user) { return pickOntoTheEastWall(user, "south"); },
+          kSouthRest + kLongSouthOthers},
+         {"its room side into the east wall's surface", roomSideInto, kSouthRest},
+         {"its room side onto the east wall", roomSideOnto, kSouthRest}}};
+    for (const bool last : {false, true})
+        for (const auto& [way, pick, added] : picks) {
+            SCOPED_TRACE(std::string(way) + (last ? ", the wall last in the file" : ""));
+            open(longSouth(last), GetParam());
+            correct([&, pick = pick, added = added](RoomEditor& user) {
+                ASSERT_EQ(pick(user), ErrorStatus::ok);
+                user.room().totalize(true);
+                EXPECT_NEAR(Figures(user.room(), GetParam()).walls, kWalls + added, 1e-9);
+            });
+
+            recalculated(kWalls + added);
+        }
+}
+
+TEST_P(PickedAndMeasured, AWallThatTheRoomMeasuresInPartsAddsWhatLiesBetweenAndBeyond)
+{
+    const char* column = R"({"id": "pillar", "type": "column", "style": "Steel", "base": 0, "height": 2.7,
+                             "outline": [[2, 0], [2.4, 0], [2.4, 0.4], [2, 0.4]]})";
+    // Where the room steps back from the wall between x = 2 and 3, it measures the wall's side 0 to 2 and 3 to 5. Where
+    // it goes round a column against the wall, it measures the side 0 to 5, the part behind the column included.
+    const std::array<std::tuple<const char*, std::function<Plan(bool last)>, double>, 2> rooms{
+        {{"stepping back",
+          [](bool last) {
+              return longSouth(last)
+                  .remove("room 101")
+                  .space("101", {{0, 0}, {2, 0}, {2, 1}, {3, 1}, {3, 0}, {5, 0}, {5, 4}, {0, 4}},
+                         {"south", "", "", "", "south", "east", "north", "west"});
+          },
+          (1 + 3) * Plan::kHeight},
+         {"with a column against the wall",
+          [&](bool last) {
+              return longSouth(last)
+                  .add(column)
+                  .remove("room 101")
+                  .space("101", {{0, 0}, {2, 0}, {2, 0.4}, {2.4, 0.4}, {2.4, 0}, {5, 0}, {5, 4}, {0, 4}},
+                         {"south", "pillar", "pillar", "pillar", "south", "east", "north", "west"});
+          },
+          kSouthRest}}};
+    for (const auto& [room, plan, rest] : rooms)
+        for (const bool last : {false, true}) {
+            SCOPED_TRACE(std::string(room) + (last ? ", the wall last in the file" : ""));
+            open(plan(last), GetParam());
+            double measured = 0;
+            correct([&, rest = rest](RoomEditor& user) {
+                measured = Figures(user.room(), GetParam()).walls;
+                ASSERT_EQ(pickIntoTheRoom(user, "south"), ErrorStatus::ok);
+                user.room().totalize(true);
+                EXPECT_NEAR(Figures(user.room(), GetParam()).walls, measured + rest + kLongSouthOthers, 1e-9);
+            });
+
+            recalculated(measured + rest + kLongSouthOthers);
+        }
+}
+
+TEST_P(PickedAndMeasured, WhatIsLeftOfAPickedSideKeepsTheUsersEditsAndQuantityId)
+{
+    constexpr double kDeduction = 0.25;
+    // Picked where it stands far away, the wall's end at the mitre keeps the face that was picked.
+    const double farSouthOthers = kLongSouthOthers - 0.3 * (std::sqrt(2) - 1) * Plan::kHeight;
+    const Plan farSouth = longSouth(false).change("south", R"({"from": [-0.15, -20.15], "to": [8, -20.15]})");
+    // Each way of picking has its own piece on the wall's room side, which the user edits.
+    const auto faceInTheRoom = [&](RoomEditor& user) -> VyrRbkSubFaceData& {
+        return *pickedFace(user, "south", kSouthward).getMainSubFace();
+    };
+    const auto memberOnTheEastWall = [&](RoomEditor& user) -> VyrRbkSubFaceData& {
+        return pickedMember(user, user.face(eSurfaceType::side, "east"), "south", kSouthward);
+    };
+    using Find = std::function<VyrRbkSubFaceData&(RoomEditor&)>;
+    using Edit = std::function<void(RoomEditor&)>;
+    const std::array<std::tuple<const char*, Pick, Find, Edit, double>, 2> ways{
+        {{"into the room", pickIntoTheRoom, faceInTheRoom,
+          [&](RoomEditor& user) {
+              VyrRbkFaceData& roomSide = pickedFace(user, "south", kSouthward);
+              user.chooseMaterial(roomSide, "Timber");
+              typeDeduction(user, roomSide, kDeduction);
+          },
+          kDeduction},
+         {"onto the east wall", pickOntoTheEastWall, memberOnTheEastWall,
+          [&](RoomEditor& user) { user.chooseMaterial(memberOnTheEastWall(user), "Timber"); }, 0}}};
+    const std::array<std::tuple<const char*, Plan, double>, 2> starts{
+        {{"where the room measures part of it", longSouth(false), kLongSouthOthers},
+         {"far away, before it comes to bound the room", farSouth, farSouthOthers}}};
+    for (const auto& [start, plan, others] : starts)
+        for (const auto& [way, pick, find, edit, deducted] : ways) {
+            SCOPED_TRACE(std::string("picked ") + way + ' ' + start);
+            open(plan, GetParam());
+            std::uint32_t pickedId = 0;
+            correct([&, pick = pick, find = find, edit = edit](RoomEditor& user) {
+                ASSERT_EQ(pick(user, "south"), ErrorStatus::ok);
+                edit(user);
+                pickedId = find(user).mQuantityIds.front();
+            });
+            reopen(longSouth(false), GetParam());
+
+            VyrRbkRoomQuantityData room = recalculated(kWalls + kSouthRest + others - deducted);
+            RoomEditor result(room, [&](std::string_view name) { return id(name); });
+            const VyrRbkSubFaceData& rest = find(result);
+            EXPECT_EQ(rest.mCalculationType, eCalculationType::manual);
+            EXPECT_NEAR(dynamic_cast<const VyrRbkSubFaceAreaData&>(rest).mArea, GetParam().area(kSouthRest), 1e-6);
+            EXPECT_EQ(materialsOf(rest), "Timber");
+            EXPECT_THAT(rest.mQuantityIds, ElementsAre(pickedId));
+            const VyrRbkSubFaceData& measured = *surfaceOf(room, "south").mFaces.front().getMainSubFace();
+            EXPECT_EQ(measured.mCalculationType, eCalculationType::computed);
+            EXPECT_THAT(measured.mQuantityIds, Not(Contains(pickedId)));
+        }
+}
+
 TEST_P(PickedAndMeasured, PickingAMeasuredSlabAddsWhatIsNotMeasuredOfIt)
 {
-    // The slab of 5.6 by 4.6 and 0.25 thick shows the room 5 by 4 of its underside; its top and edges are not the
-    // room's.
-    constexpr double kUnmeasured = 5.6 * 4.6 + 2 * (5.6 + 4.6) * 0.25;
-    const std::array<std::pair<const char*, Pick>, 2> picks{
-        {{"into the room",
-          [](RoomEditor& user, std::string_view slab) {
-              return Ceilings::addManualSelectedObjectForRoom(user.id(slab), user.room());
+    // Each slab of 5.6 by 4.6 and 0.25 thick shows the room 5 by 4 of its face towards the room; the rest of that face,
+    // its far face and its edges are not the room's.
+    constexpr double kUnmeasured = 5.6 * 4.6 - 20 + 5.6 * 4.6 + 2 * (5.6 + 4.6) * 0.25;
+    using Floors = RbkAlgorithmComputeFloorSurfaces;
+    const std::array<std::tuple<const char*, double Figures::*, std::function<ErrorStatus(RoomEditor&)>>, 4> picks{
+        {{"the ceiling into the room", &Figures::ceiling,
+          [](RoomEditor& user) { return Ceilings::addManualSelectedObjectForRoom(user.id("ceiling"), user.room()); }},
+         {"the ceiling onto its own face", &Figures::ceiling,
+          [](RoomEditor& user) {
+              return Ceilings::addManualSelectedObjectForFace(user.id("ceiling"),
+                                                              user.face(eSurfaceType::ceiling, "ceiling"));
           }},
-         {"onto its own face", [](RoomEditor& user, std::string_view slab) {
-              return Ceilings::addManualSelectedObjectForFace(user.id(slab), user.face(eSurfaceType::ceiling, slab));
+         {"the floor into the room", &Figures::floor,
+          [](RoomEditor& user) { return Floors::addManualSelectedObjectForRoom(user.id("floor"), user.room()); }},
+         {"the floor onto its own face", &Figures::floor, [](RoomEditor& user) {
+              return Floors::addManualSelectedObjectForFace(user.id("floor"), user.face(eSurfaceType::floor, "floor"));
           }}}};
-    for (const auto& [way, pick] : picks) {
+    for (const auto& [way, figure, pick] : picks) {
         SCOPED_TRACE(way);
+        const auto area = [&, figure = figure](const VyrRbkRoomQuantityData& room) {
+            return Figures(room, GetParam()).*figure;
+        };
         open(Plan().room(), GetParam());
-        correct([pick = pick](RoomEditor& user) { ASSERT_EQ(pick(user, "ceiling"), ErrorStatus::ok); });
+        correct([&, pick = pick](RoomEditor& user) {
+            ASSERT_EQ(pick(user), ErrorStatus::ok);
+            user.room().totalize(true);
+            EXPECT_NEAR(area(user.room()), 20 + kUnmeasured, 1e-9);
+        });
 
-        for (int run = 0; run < 2; ++run) {
+        for (int run = 0; run < 3; ++run) {
             auto book = app::calculate();
-            EXPECT_NEAR(Figures(roomNumbered(book.style, "101"), GetParam()).ceiling, 20 + kUnmeasured, 1e-9) << run;
+            EXPECT_NEAR(area(roomNumbered(book.style, "101")), 20 + kUnmeasured, 1e-9) << run;
         }
     }
 }
