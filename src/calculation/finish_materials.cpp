@@ -7,6 +7,7 @@
 #include "family/styles/element_styles.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace {
@@ -48,6 +49,15 @@ void dropOtherEndOfSpace(Materials& materials, eSurfaceType type)
         materials.removeAt(other);
 }
 
+/// Whether the room finishes a side of an element with the element's layers that face it.
+bool takesFinishesOfLayers(const VyrRbkSubFaceData& subFace, const VyrRbkRoomQuantityData& room)
+{
+    const auto* ofStyle = room.mSurfaceMaterialStyle.materialsOf(subFace.mSurfaceType);
+    const bool asksElements = (ofStyle && ofStyle->source == eMaterialType::fromElements) ||
+                              room.mMaterialType == eMaterialType::fromElements;
+    return asksElements && workingStyle().mCollectMaterial == eCollectMaterial::finishes;
+}
+
 CsDbCacheDataEntity* elementCacheOf(const VyrRbkSubFaceData& subFace)
 {
     auto& manager = VyrDbRbkCalculationManager::instance();
@@ -71,6 +81,27 @@ Spot worldSpotOf(const VyrRbkSubFaceData& subFace)
         return {};
     const VyrGeoFace3d& face = subFace.mTouchingFaces.front();
     return {face.mMatrix * face.mPlane.pointAt(face.mProfile.centroid()), face.mMatrix * face.mPlane.normal()};
+}
+
+/// A layered element as a sub-face of it sees it, in the element's own coordinates.
+struct LayersInSight {
+    VyrBodies layers;
+    Spot spot;
+    KxGeMatrix3d toWorld;
+};
+
+/// Nothing for a sub-face whose element is not being calculated.
+std::optional<LayersInSight> layersInSightOf(const VyrRbkSubFaceData& subFace, const VyrDbEntity& entity)
+{
+    CsDbCacheDataEntity* cache = elementCacheOf(subFace);
+    if (!cache)
+        return std::nullopt;
+    const KxGeMatrix3d toElement = cache->ecsMatInv();
+    const Spot world = worldSpotOf(subFace);
+    // Without modifiers: a niche that happens to lie at the point would bare the core for the whole face.
+    return LayersInSight{VyrDbElement::cast(&entity)->getComponentBodies({.joints = true}),
+                         {toElement * world.point, toElement * world.normal},
+                         cache->ecsMat()};
 }
 
 /// The positions of the layers, nearest first. Layers that are equally near, as at a wall's end, keep their order.
@@ -101,27 +132,106 @@ CsArray<std::size_t> layersCutAt(const Spot& spot, const KxArray<Tessor::Body>& 
     return cut;
 }
 
+bool isCore(const VyrDbWallStyle& style, std::size_t layer)
+{
+    return style.componentAt(layer).type == VyrStyleComponent::Type::core;
+}
+
 /// A face along the wall is finished with the layers between the room and the core. One that cuts the core, as a
 /// wall's end does, shows all layers side by side, and is finished with each of the others.
 Materials finishesOf(const VyrDbWallStyle& style, const Materials& all, const CsArray<std::size_t>& order,
                      const CsArray<std::size_t>& cut)
 {
-    const auto isCore = [&](std::size_t layer) {
-        return style.componentAt(layer).type == VyrStyleComponent::Type::core;
-    };
     Materials finishes;
-    if (std::ranges::any_of(cut, isCore)) {
+    if (std::ranges::any_of(cut, [&](std::size_t layer) { return isCore(style, layer); })) {
         for (const std::size_t layer : cut)
-            if (!isCore(layer))
+            if (!isCore(style, layer))
                 finishes.appendUnique(all[layer]);
         return finishes;
     }
     for (const std::size_t layer : order) {
-        if (isCore(layer))
+        if (isCore(style, layer))
             break;
         finishes.push_back(all[layer]);
     }
     return finishes;
+}
+
+/// The upright plane across a face that cuts the core, through the middle of the core's end in that face; nothing for
+/// a face that cuts no core, or that does not stand upright.
+std::optional<KxGePlane> middleOfCore(const Spot& spot, const KxArray<Tessor::Body>& layers,
+                                      const CsArray<std::size_t>& cores)
+{
+    const KxGeVector3d across = kZAxis.cross(spot.normal).normalized();
+    if (across.length() < 0.5)
+        return std::nullopt;
+    const Tessor::Plane end(spot.point, spot.normal);
+    double from = kInfinity;
+    double to = -kInfinity;
+    for (const std::size_t core : cores)
+        for (const Tessor::Face& face : layers[core].faces())
+            if (face.plane.isEqualTo(end) || face.plane.isEqualTo(end.reversed()))
+                for (const Tessor::Loop& loop : face.loops)
+                    for (const KxGePoint3d& corner : loop) {
+                        from = std::min(from, across.dot(corner - spot.point));
+                        to = std::max(to, across.dot(corner - spot.point));
+                    }
+    if (from > to)
+        return std::nullopt;
+    return KxGePlane(spot.point + across * ((from + to) / 2), across);
+}
+
+/// A wall's end between two finishes: each side of the core's middle is finished as the wall's face on that side, with
+/// the layers that the end cuts there, outermost first.
+struct EndOfWall {
+    KxGePlane middle;
+    Materials behind, inFront;
+};
+
+/// Nothing where the sides have one finish, or where one of them is bare: that finish covers the whole end.
+std::optional<EndOfWall> endOf(const VyrDbWallStyle& style, const Materials& all, const KxArray<Tessor::Body>& layers,
+                               const Spot& spot, const CsArray<std::size_t>& cut)
+{
+    CsArray<std::size_t> cores = cut;
+    cores.removeIf([&](std::size_t layer) { return !isCore(style, layer); });
+    const auto middle = cores.empty() ? std::nullopt : middleOfCore(spot, layers, cores);
+    if (!middle)
+        return std::nullopt;
+
+    struct Finish {
+        std::size_t layer;
+        double offset; ///< of its nearest point from the middle
+    };
+    CsArray<Finish> beside;
+    for (const std::size_t layer : cut)
+        if (!isCore(style, layer))
+            beside.push_back({layer, middle->signedDistanceTo(layers[layer].closestPointOnBody(middle->origin()))});
+    std::ranges::stable_sort(beside, std::greater{}, [](const Finish& finish) { return std::abs(finish.offset); });
+    EndOfWall end{*middle, {}, {}};
+    for (const Finish& finish : beside)
+        (finish.offset > 0 ? end.inFront : end.behind).appendUnique(all[finish.layer]);
+    const bool isOneFinish =
+        end.behind.size() == end.inFront.size() &&
+        std::ranges::all_of(end.behind, [&](const KxDbObjectId& material) { return end.inFront.contains(material); });
+    if (end.behind.empty() || end.inFront.empty() || isOneFinish)
+        return std::nullopt;
+    return end;
+}
+
+/// Whether the sub-face lies in front of the plane or behind it; nothing where it reaches across.
+std::optional<bool> sideOf(const VyrRbkSubFaceData& subFace, const KxGePlane& plane)
+{
+    bool isBehind = false;
+    bool isInFront = false;
+    for (const VyrGeoFace3d& face : subFace.mTouchingFaces)
+        for (const VyrGeRing& ring : face.mProfile.rings())
+            for (const VyrGeSegment& edge : ring.segments())
+                for (const KxGePoint2d& corner : facetPoints(edge)) {
+                    const double distance = plane.signedDistanceTo(face.mMatrix * face.mPlane.pointAt(corner));
+                    isBehind |= distance < -Tessor::gEpsAbs;
+                    isInFront |= distance > Tessor::gEpsAbs;
+                }
+    return isBehind == isInFront ? std::nullopt : std::optional(isInFront);
 }
 
 } // namespace
@@ -144,9 +254,7 @@ ErrorStatus VyrDbRbkMaterialManager::getMaterialsFor(VyrRbkSubFaceData* subFace,
     if (!isFloorOrCeiling(type)) {
         if (isOfSpace)
             return ErrorStatus::ok;
-        const bool asksElements =
-            source == eMaterialType::fromElements || room.mMaterialType == eMaterialType::fromElements;
-        if (asksElements && workingStyle().mCollectMaterial == eCollectMaterial::finishes)
+        if (takesFinishesOfLayers(*subFace, room))
             return getFinishMaterialsFor(subFace, room);
     }
 
@@ -168,25 +276,42 @@ ErrorStatus VyrDbRbkMaterialManager::getFinishMaterialsFor(VyrRbkSubFaceData* su
     if (!entity || !isLayered(*entity))
         return entity.status();
 
-    CsDbCacheDataEntity* cache = elementCacheOf(*subFace);
-    if (!cache)
+    const auto sight = layersInSightOf(*subFace, *entity);
+    if (!sight)
         return ErrorStatus::nothingToDo;
-    // Without modifiers: a niche that happens to lie at the point would bare the core for the whole face.
-    const VyrBodies layers = VyrDbElement::cast(entity.get())->getComponentBodies({.joints = true});
-    if (materials.empty() || layers.size() != materials.size())
+    if (materials.empty() || sight->layers.size() != materials.size())
         return ErrorStatus::ok;
-
-    const Spot world = worldSpotOf(*subFace);
-    const Spot spot{cache->ecsMatInv() * world.point, cache->ecsMatInv() * world.normal};
-    const auto order = byDistanceFrom(spot.point, layers);
+    const auto order = byDistanceFrom(sight->spot.point, sight->layers);
     if (!isWall(*entity)) {
         materials = {materials[order.front()]};
         return ErrorStatus::ok;
     }
     const auto style = openForRead<VyrDbWallStyle>(entity->styleId());
-    if (style && style->componentCount() == materials.size())
-        materials = finishesOf(*style, materials, order, layersCutAt(spot, layers));
-    return style.status();
+    if (!style || style->componentCount() != materials.size())
+        return style.status();
+    const auto cut = layersCutAt(sight->spot, sight->layers);
+    const auto end = endOf(*style, materials, sight->layers, sight->spot, cut);
+    const auto side = end ? sideOf(*subFace, end->middle.transformed(sight->toWorld)) : std::nullopt;
+    materials = side ? (*side ? end->inFront : end->behind) : finishesOf(*style, materials, order, cut);
+    return ErrorStatus::ok;
+}
+
+std::optional<KxGePlane> VyrDbRbkMaterialManager::getFinishBorderFor(const VyrRbkSubFaceData& subFace,
+                                                                     const VyrRbkRoomQuantityData& room)
+{
+    if (subFace.mSurfaceType != eSurfaceType::side || !takesFinishesOfLayers(subFace, room))
+        return std::nullopt;
+    const auto wall = openForRead<VyrDbWall>(subFace.mObjectId);
+    const auto style = wall ? openForRead<VyrDbWallStyle>(wall->styleId()) : Opened<VyrDbWallStyle>();
+    const auto sight = style ? layersInSightOf(subFace, *wall) : std::nullopt;
+    if (!sight || sight->layers.size() != style->componentCount())
+        return std::nullopt;
+    Materials materials;
+    getEntityMaterials(wall.get(), materials);
+    if (materials.size() != sight->layers.size())
+        return std::nullopt;
+    const auto end = endOf(*style, materials, sight->layers, sight->spot, layersCutAt(sight->spot, sight->layers));
+    return end ? std::optional(end->middle.transformed(sight->toWorld)) : std::nullopt;
 }
 
 ErrorStatus VyrDbRbkMaterialManager::getEntityMaterials(const VyrDbEntity* entity, Materials& materialIds)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "framework/singleton.hpp"
+#include "host/geometry/plane.hpp"
 #include "model/styles/surface_material_style_data.hpp"
+
+#include <optional>
 
 class KxDbDatabase;
 class VyrDbEntity;
@@ -32,8 +35,13 @@ public:
 
     /// Replaces the materials of the sub-face.
     ErrorStatus getMaterialsFor(VyrRbkSubFaceData* subFace, const VyrRbkRoomQuantityData& room);
-    /// The same with the layers of a wall between the room and its core, or the nearest layer of a slab.
+    /// The same with the layers of a wall between the room and its core, or the nearest layer of a slab. A wall's end
+    /// between two finishes takes those of the side of its core's middle on which it lies, and both where it reaches
+    /// across.
     ErrorStatus getFinishMaterialsFor(VyrRbkSubFaceData* subFace, const VyrRbkRoomQuantityData& room);
+    /// Where the sub-face is a wall's end whose sides have different finishes, the upright plane through the middle of
+    /// the core that parts the end between them, in world coordinates; nothing for any other sub-face.
+    std::optional<KxGePlane> getFinishBorderFor(const VyrRbkSubFaceData& subFace, const VyrRbkRoomQuantityData& room);
     /// One material for each component of the entity.
     ErrorStatus getEntityMaterials(const VyrDbEntity* entity, KxArray<KxDbObjectId>& materialIds);
 

@@ -2,11 +2,16 @@
 
 #include "calculation/body_operations.hpp"
 #include "calculation/current_calculation.hpp"
+#include "calculation/material_manager.hpp"
+#include "model/results/side_sub_face.hpp"
 
 namespace {
 
 using Contacts = CsArray<VyrGeoFaces>;
 using SubArea = CsDbCacheDataEntity;
+
+/// How little a plane may slope against a face that it misses.
+constexpr double kParallel = 1e-9;
 
 bool isCovering(const SubArea& subArea)
 {
@@ -36,6 +41,61 @@ Contacts measurable(Contacts contacts)
     return contacts;
 }
 
+/// The part of the faces in front of the plane, or behind it.
+VyrGeoFaces partOf(const VyrGeoFaces& faces, const KxGePlane& plane, bool inFront)
+{
+    VyrGeoFaces part;
+    for (const VyrGeoFace3d& face : faces) {
+        // Over the face's own coordinates the distance from the plane grows evenly, along this gradient.
+        const auto distanceAt = [&](KxGePoint2d point) {
+            return plane.signedDistanceTo(face.mMatrix * face.mPlane.pointAt(point));
+        };
+        const double atOrigin = distanceAt({0, 0});
+        const KxGeVector2d gradient{distanceAt({1, 0}) - atOrigin, distanceAt({0, 1}) - atOrigin};
+        if (gradient.length() < kParallel) {
+            if ((atOrigin > 0) == inFront)
+                part.push_back(face);
+            continue;
+        }
+        const KxGePoint2d onPlane = KxGePoint2d{0, 0} + gradient * (-atOrigin / gradient.lengthSquared());
+        const KxGeVector2d along = inFront ? gradient.perpVector() : -gradient.perpVector();
+        // The part to the right of the line, which the gradient points into when it runs along.
+        if (auto kept = face.mProfile.splitByLine(onPlane, onPlane + along))
+            part.push_back({face.mMatrix, face.mPlane, std::move(*kept)});
+    }
+    part.removeIf([](const VyrGeoFace3d& face) { return face.mProfile.isEmpty() || !hasMeasure(face); });
+    return part;
+}
+
+/// Cuts the piece at the plane, and keeps it measured; false where none of it lies on that side.
+bool keepPartOf(VyrRbkSubFaceData& piece, const KxGePlane& plane, bool inFront)
+{
+    piece.mTouchingFaces = partOf(piece.mTouchingFaces, plane, inFront);
+    if (piece.mTouchingFaces.empty())
+        return false;
+    if (auto* side = dynamic_cast<VyrRbkSubFaceSideData*>(&piece))
+        side->mRevealFaces = partOf(side->mRevealFaces, plane, inFront);
+    piece.calculateFromMembers();
+    return true;
+}
+
+/// The part of the face on one side of the plane, each of its pieces cut there; nothing where its main piece has none.
+std::optional<VyrRbkFaceData> partOf(const VyrRbkFaceData& face, const KxGePlane& plane, bool inFront)
+{
+    VyrRbkFaceData part = face;
+    if (!keepPartOf(*part.getMainSubFace(), plane, inFront))
+        return std::nullopt;
+    for (VyrRbkSubFaceGroupData& group : part.mGroups) {
+        group.mMembers.removeIf([&](auto& member) {
+            return member.get() != part.getMainSubFace() && !keepPartOf(*member, plane, inFront);
+        });
+        if (group.mTotal && !keepPartOf(*group.mTotal, plane, inFront))
+            group.mTotal = nullptr;
+    }
+    part.mGroups.removeIf([](const VyrRbkSubFaceGroupData& group) { return group.mMembers.empty() && !group.mTotal; });
+    return part;
+}
+
 /// The surface of one element while it is being put together.
 class ElementSurface {
 public:
@@ -54,6 +114,7 @@ public:
             addFace(faces);
         for (SubArea& subArea : mElement.mSubAreas)
             applySubArea(subArea, contacts);
+        partEndsBetweenTwoFinishes();
         return std::move(mSurface);
     }
 
@@ -61,6 +122,7 @@ private:
     Contacts contactsWithRoom();
     void addFace(VyrGeoFaces faces);
     void applySubArea(SubArea& subArea, const Contacts& contacts);
+    void partEndsBetweenTwoFinishes();
 
     void deductOpening(SubArea& opening, const Contacts& contacts);
     void leaveOutOverlaps(VyrGeoFaces& faces, SubArea& deducted);
@@ -134,6 +196,30 @@ void ElementSurface::applySubArea(SubArea& subArea, const Contacts& contacts)
         hideCoveredPart(subArea);
     if (subArea.mCutFromRoom)
         addVisibleSides(subArea);
+}
+
+/// A wall's end shows the layers of both its sides. Where they are finished differently, each side's finish reaches to
+/// the middle of the core, and the end becomes two faces: whatever lies on it is cut between them.
+void ElementSurface::partEndsBetweenTwoFinishes()
+{
+    auto& materials = VyrDbRbkMaterialManager::instance();
+    CsArray<VyrRbkFaceData> faces;
+    for (VyrRbkFaceData& face : mSurface.mFaces) {
+        // Until it is parted, such an end has the finishes of both sides: a face of one material is none.
+        const VyrRbkSubFaceData& main = *face.getMainSubFace();
+        const auto middle = main.mMaterialIds.size() < 2 ? std::nullopt : materials.getFinishBorderFor(main, mRoom);
+        if (!middle) {
+            faces.push_back(std::move(face));
+            continue;
+        }
+        for (const bool inFront : {false, true}) {
+            if (auto part = partOf(face, *middle, inFront)) {
+                assignMaterials(*part->getMainSubFace(), mRoom);
+                faces.push_back(std::move(*part));
+            }
+        }
+    }
+    mSurface.mFaces = std::move(faces);
 }
 
 void ElementSurface::deductOpening(SubArea& opening, const Contacts& contacts)

@@ -1,13 +1,18 @@
 #include "tests/src/calculation/calculation_test.hpp"
 
+#include "app/report.hpp"
 #include "app/settings.hpp"
 #include "calculation/material_manager.hpp"
 #include "family/base/material.hpp"
 #include "family/elements/wall.hpp"
 #include "model/styles/dictionaries.hpp"
 #include "model/styles/material_assignment_data.hpp"
+#include "tests/support/saved_report.hpp"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include <set>
 
 using namespace testing;
 
@@ -110,17 +115,104 @@ TEST_F(Materials, OfASlabsLayersTheNearestIsItsFinish)
     EXPECT_EQ(materialsOf(*ceiling), "Concrete");
 }
 
-class WallEnds : public PlacedModuleTest {};
+/// A room of 5 by 4 with a wall 2 long standing free in it, in a hole of its outline. The style "Split" is 0.2 thick:
+/// Tiles on the left, Block as its core, Paint on the right.
+Plan withFreeWall(const char* style, double thickness, Point2 from, Point2 to)
+{
+    const double south = 2 - thickness / 2;
+    const double north = 2 + thickness / 2;
+    return Plan()
+        .room()
+        .set(R"({"styles": {"Split": {"type": "wall", "components": [{"material": "Tiles", "thickness": 0.01},
+                {"material": "Block", "thickness": 0.18, "core": true}, {"material": "Paint", "thickness": 0.01}]}}})")
+        .wall("free", style, from, to)
+        .change("room 101",
+                fmt::format(R"({{"holes": [[[1.5, {0}], [1.5, {1}], [3.5, {1}], [3.5, {0}]]]}})", south, north));
+}
+
+class WallEnds : public PlacedModuleTest {
+protected:
+    /// Of each material of the free wall, on which side of the line y = middle its pieces lie: "Paint: south | Tiles:
+    /// north". A piece that reaches across the line lies "across" it.
+    std::string sidesOfFinishes(VyrRbkRoomQuantityData& room, double middle)
+    {
+        const auto* free =
+            room.mSideSurfaces.findIf([&](const auto& surface) { return surface.mObjectId == id("free"); });
+        if (!free)
+            return "no free wall";
+        const Point3 centre = GetParam().point({2.5, middle, 0});
+        const Vector3 north = GetParam().direction({0, 1, 0});
+        std::map<std::string, std::set<std::string>> sides;
+        for (const VyrRbkFaceData& face : free->mFaces) {
+            for (const auto& group : face.mGroups) {
+                KxArray<const VyrRbkSubFaceData*> pieces;
+                for (const auto& member : group.mMembers)
+                    pieces.push_back(member.get());
+                if (group.mTotal)
+                    pieces.push_back(group.mTotal.get());
+                for (const VyrRbkSubFaceData* piece : pieces) {
+                    if (piece->mTouchingFaces.empty())
+                        continue;
+                    double least = kInfinity, most = -kInfinity;
+                    for (const VyrGeoFace3d& part : piece->mTouchingFaces)
+                        for (const VyrGeRing& ring : part.mProfile.rings())
+                            for (const VyrGeSegment& edge : ring.segments()) {
+                                const double offset =
+                                    north.dot(part.mMatrix * part.mPlane.pointAt(edge.start) - centre);
+                                least = std::min(least, offset);
+                                most = std::max(most, offset);
+                            }
+                    const double tolerance = GetParam().length(1e-6);
+                    sides[materialsOf(*piece)].insert(least > -tolerance ? "north"
+                                                      : most < tolerance ? "south"
+                                                                         : "across");
+                }
+            }
+        }
+        std::string text;
+        for (const auto& [materials, where] : sides)
+            text += (text.empty() ? "" : " | ") + materials + ": " + fmt::format("{}", fmt::join(where, ", "));
+        return text;
+    }
+
+    /// The room's walls by material, on the sheet of walls and on the totals sheet, which must agree; and their sum.
+    std::map<CString, double> wallsByMaterial(const app::RoomBook& book)
+    {
+        const CString path = scratchPath("ends.csv");
+        app::writeCsvReport(book.style, path);
+        const auto sheet = [&](const char* name) {
+            return test::readCsv(path.substr(0, path.size() - 4) + "_" + name + ".csv");
+        };
+
+        std::map<CString, double> onWallSheet;
+        for (const auto& row : sheet("Walls")) {
+            if (row[1] == "Walls of the room")
+                break;
+            if (!row[9].empty() && row[10].empty() && !row[13].empty() && row[9] != "Wall finish")
+                onWallSheet[row[9]] = std::stod(row[13]);
+        }
+        std::map<CString, double> onTotals;
+        bool isInRoom = false;
+        for (const auto& row : sheet("Totals")) {
+            isInRoom = (isInRoom || row[0] == "101") && row[0] != "Total";
+            if (isInRoom)
+                onTotals[row[2]] = std::stod(row[3]);
+        }
+        EXPECT_EQ(onWallSheet, onTotals);
+        return onTotals;
+    }
+};
 
 INSTANTIATE_TEST_SUITE_P(, WallEnds, ValuesIn(kPlacements), PrintToStringParamName());
 
 TEST_P(WallEnds, AreFinishedWithTheLayersThatTheyCutButTheCore)
 {
     struct Case {
-        const char *style, *west, *end, *east;
+        const char* style;
+        KxArray<std::string> finishes; ///< of the stub's west side, its end and its east side
     };
-    for (const auto& [style, west, end, east] : {Case{"Inner", "Plaster", "Plaster", "Plaster"},
-                                                 {"Outer", "Paint; Plaster", "Paint; Plaster; Render", "Render"}}) {
+    for (const auto& [style, finishes] : {Case{"Inner", {"Plaster", "Plaster", "Plaster"}},
+                                          {"Outer", {"Paint; Plaster", "Paint; Plaster", "Render", "Render"}}}) {
         open(layered()
                  .remove("room 101")
                  .wall("stub", style, {2, -0.15}, {2, 1.5})
@@ -131,10 +223,70 @@ TEST_P(WallEnds, AreFinishedWithTheLayersThatTheyCutButTheCore)
         const auto& surfaces = roomNumbered(book.style, "101").mSideSurfaces;
         const auto* stub = surfaces.findIf([&](const auto& surface) { return surface.mObjectId == id("stub"); });
         ASSERT_TRUE(stub);
-        KxArray<std::string> finishes;
+        KxArray<std::string> found;
         for (const auto& face : stub->mFaces)
-            finishes.push_back(materialsOf(*face.mGroups.front().mMembers.front()));
-        EXPECT_THAT(finishes, UnorderedElementsAre(west, end, east)) << style;
+            found.push_back(materialsOf(*face.mGroups.front().mMembers.front()));
+        EXPECT_THAT(found, UnorderedElementsAreArray(finishes)) << style;
+    }
+}
+
+TEST_P(WallEnds, BetweenTwoFinishesArePartedAtTheMiddleOfTheCoreAndCountOnce)
+{
+    constexpr double kShell = 18 * 2.7;
+    constexpr double kFaces = 2 * 2.7;
+    constexpr double kEnds = 2 * 2.7; // for each metre of the wall's thickness
+    struct Case {
+        const char* name;
+        Plan plan;
+        std::map<CString, double> walls;
+        double middle; ///< of the core, in y
+        const char* sides;
+    };
+    const Case cases[] = {
+        {"two finishes",
+         withFreeWall("Split", 0.2, {1.5, 2}, {3.5, 2}),
+         {{"Plaster", kShell}, {"Tiles", kFaces + 0.1 * kEnds}, {"Paint", kFaces + 0.1 * kEnds}},
+         2,
+         "Paint: south | Tiles: north"},
+        {"drawn the other way",
+         withFreeWall("Split", 0.2, {3.5, 2}, {1.5, 2}),
+         {{"Plaster", kShell}, {"Tiles", kFaces + 0.1 * kEnds}, {"Paint", kFaces + 0.1 * kEnds}},
+         2,
+         "Paint: north | Tiles: south"},
+        // Plaster 0.02 on the left, Brick 0.25, Render 0.03: the core's middle lies 0.145 from the left face.
+        {"off-centre core",
+         withFreeWall("Outer", 0.3, {1.5, 2}, {3.5, 2}),
+         {{"Plaster", kShell + kFaces + 0.145 * kEnds}, {"Render", kFaces + 0.155 * kEnds}},
+         2.005,
+         "Plaster: north | Render: south"},
+        {"one finish",
+         withFreeWall("Inner", 0.2, {1.5, 2}, {3.5, 2}),
+         {{"Plaster", kShell + 2 * kFaces + 0.2 * kEnds}},
+         2,
+         "Plaster: across, north, south"},
+        // A niche of 0.1 by 0.1 by 0.5 in the middle of an end: what it deducts and adds is parted with the end.
+        {"niche across the middle",
+         withFreeWall("Split", 0.2, {1.5, 2}, {3.5, 2})
+             .change("free",
+                     R"({"modifiers": [{"operation": "subtract", "at": [3.5, 2, 1], "size": [0.1, 0.1, 0.5]}]})"),
+         {{"Plaster", kShell}, {"Tiles", kFaces + 0.1 * kEnds + 0.03}, {"Paint", kFaces + 0.1 * kEnds + 0.03}},
+         2,
+         "Paint: south | Tiles: north"},
+    };
+    for (const auto& [name, plan, walls, middle, sides] : cases) {
+        open(plan, GetParam());
+        auto book = app::calculate(drawing());
+        auto& room = roomNumbered(book.style, "101");
+        const auto byMaterial = wallsByMaterial(book);
+        double sum = 0;
+        for (const auto& [material, area] : walls) {
+            EXPECT_NEAR(byMaterial.contains(material) ? byMaterial.at(material) : 0, area, 1e-6)
+                << name << ": " << material;
+            sum += area;
+        }
+        EXPECT_EQ(byMaterial.size(), walls.size()) << name;
+        EXPECT_NEAR(Figures(room, GetParam()).walls, sum, 1e-6) << name;
+        EXPECT_EQ(sidesOfFinishes(room, middle), sides) << name;
     }
 }
 
