@@ -175,7 +175,7 @@ protected:
         return text;
     }
 
-    /// The room's walls by material, on the sheet of walls and on the totals sheet, which must agree; and their sum.
+    /// The walls of room 101 by material, on the sheet of walls and on the totals sheet, which must agree.
     std::map<CString, double> wallsByMaterial(const app::RoomBook& book)
     {
         const CString path = scratchPath("ends.csv");
@@ -209,7 +209,7 @@ TEST_P(WallEnds, AreFinishedWithTheLayersThatTheyCutButTheCore)
 {
     struct Case {
         const char* style;
-        KxArray<std::string> finishes; ///< of the stub's west side, its end and its east side
+        KxArray<std::string> finishes; ///< of the stub's west side, its end (whole or in halves) and its east side
     };
     for (const auto& [style, finishes] : {Case{"Inner", {"Plaster", "Plaster", "Plaster"}},
                                           {"Outer", {"Paint; Plaster", "Paint; Plaster", "Render", "Render"}}}) {
@@ -270,6 +270,19 @@ TEST_P(WallEnds, BetweenTwoFinishesArePartedAtTheMiddleOfTheCoreAndCountOnce)
              .change("free",
                      R"({"modifiers": [{"operation": "subtract", "at": [3.5, 2, 1], "size": [0.1, 0.1, 0.5]}]})"),
          {{"Plaster", kShell}, {"Tiles", kFaces + 0.1 * kEnds + 0.03}, {"Paint", kFaces + 0.1 * kEnds + 0.03}},
+         2,
+         "Paint: south | Tiles: north"},
+        // A post of 0.1 by 0.1 against the middle of an end, in the hole, leaves a strip 0.05 wide on either side.
+        {"post against the middle",
+         withFreeWall("Split", 0.2, {1.5, 2}, {3.5, 2})
+             .add(R"({"id": "post", "type": "column", "style": "Steel", "base": 0, "height": 2.7,
+                      "outline": [[3.5, 1.95], [3.6, 1.95], [3.6, 2.05], [3.5, 2.05]]})")
+             .change("room 101", R"({"holes": [[[1.5, 1.9], [1.5, 2.1], [3.5, 2.1], [3.5, 2.05], [3.6, 2.05],
+                                                 [3.6, 1.95], [3.5, 1.95], [3.5, 1.9]]]})"),
+         {{"Plaster", kShell},
+          {"Tiles", kFaces + (0.1 + 0.05) * 2.7},
+          {"Paint", kFaces + (0.1 + 0.05) * 2.7},
+          {"Steel", 3 * 0.1 * 2.7}},
          2,
          "Paint: south | Tiles: north"},
     };
