@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <set>
 
 using Json = nlohmann::ordered_json;
@@ -142,6 +143,12 @@ Plan& Plan::remove(std::string_view id)
 Plan& Plan::set(std::string_view members)
 {
     mHead = patched(mHead, members);
+    return *this;
+}
+
+Plan& Plan::reverse()
+{
+    std::ranges::reverse(mElements);
     return *this;
 }
 

@@ -51,6 +51,8 @@ public:
     Plan& remove(std::string_view id);
     /// The same for the file itself: `set(R"({"roomBook": {"quantityTags": true}, "styles": {"Oak": {...}}})")`.
     Plan& set(std::string_view members);
+    /// Lists the elements the other way round, as another file may.
+    Plan& reverse();
 
     Plan& wall(std::string_view id, std::string_view style, Point2 from, Point2 to, double base = 0,
                double height = kHeight);

@@ -4,8 +4,11 @@
 #include "calculation/detection/phases.hpp"
 #include "calculation/detection/working_profile.hpp"
 #include "framework/algorithm.hpp"
+#include "geometry/tolerances.hpp"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace detection {
 namespace {
@@ -29,6 +32,173 @@ CsDbCacheDataEntity* soleElementOf(CsDbCacheDataRoom& room, const VyrGeRing& rin
                                                                                                  : nullptr;
 }
 
+/// Four times what one of the arc's facets falls short of it.
+double getArcFacetDeviation(const KxGeCurve2d& arc)
+{
+    return 4 * arc.radius() * (1 - std::cos(arc.sweep() / facetCount(arc) / 2));
+}
+
+/// A free-standing member of the wall elements, such as a column, seen from below.
+struct Column {
+    VyrDbObjectId id;
+    CsDbCacheDataEntity* element;
+    VyrGeProfile shadow;
+};
+
+/// The outline may run round columns without naming one alone all round: in a hole that names nothing, round two
+/// columns that touch, in a notch. The room goes on above them all the same.
+class ColumnsInOutline {
+public:
+    explicit ColumnsInOutline(CsDbCacheDataRoom& room) : mRoom(room)
+    {
+        for (auto& [id, element] : room.mWallCaches)
+            if (isMember(id) && !element.mIsMergedPiece)
+                mColumns.push_back({id, &element, cleanShadowOf(element)});
+    }
+
+    /// Fills the shell in over the columns, down to their bodies, as far as the outline would enclose them if it ran
+    /// straight past them. A hole that runs round one element alone is left to the caller.
+    void fillOver(Tessor::Body& shell, double height)
+    {
+        if (mColumns.empty())
+            return;
+        const auto& rings = mRoom.mProfileWorking.rings();
+        for (std::size_t index = 0; index < rings.size(); ++index)
+            if (index == 0 || !soleElementOf(mRoom, rings[index]))
+                fillAlong(rings[index], index > 0, shell, height);
+    }
+
+private:
+    using Run = CsArray<const Column*>;
+
+    /// Where a run of the outline leaves the columns, and which way it goes on there.
+    struct End {
+        KxGePoint2d point;
+        KxGeVector2d onward;
+    };
+
+    /// The columns along which the edge runs all its length: the one that it names, or where it names nothing, those
+    /// on whose shadows' edges it lies, between any two of their corners and within the depth of a facet of an arc.
+    /// None where some part of it runs along no column.
+    Run columnsAlong(const VyrGeSegment& edge) const
+    {
+        Run along;
+        if (const VyrDbObjectId named = mRoom.elementAlong(edge); !named.isNull()) {
+            if (const auto found = std::ranges::find(mColumns, named, &Column::id); found != mColumns.end())
+                along.push_back(&*found);
+            return along;
+        }
+        const double tolerance = edge.isArc() ? std::max(kTouchTolerance, getArcFacetDeviation(edge)) : kTouchTolerance;
+        std::vector<double> breaks{0, 1};
+        if (!edge.isArc())
+            for (const Column& column : mColumns)
+                for (const auto& ring : column.shadow.rings())
+                    for (const auto& side : ring.segments())
+                        if (edge.distanceTo(side.start) < tolerance)
+                            breaks.push_back(std::clamp(edge.closestParameter(side.start), 0.0, 1.0));
+        std::ranges::sort(breaks);
+        CsArray<KxGePoint2d> points{edge.start, edge.end};
+        for (std::size_t index = 1; index < breaks.size(); ++index)
+            if (breaks[index] - breaks[index - 1] > 0)
+                points.push_back(edge.pointAt((breaks[index - 1] + breaks[index]) / 2));
+        for (const KxGePoint2d point : points) {
+            bool isAlongColumn = false;
+            for (const Column& column : mColumns) {
+                if (column.shadow.closestDistance(point) < tolerance) {
+                    isAlongColumn = true;
+                    along.appendUnique(&column);
+                }
+            }
+            if (!isAlongColumn)
+                return {};
+        }
+        return along;
+    }
+
+    /// A hole that runs along columns all round is filled over them, and elsewhere each run of edges along columns.
+    void fillAlong(const VyrGeRing& ring, bool isHole, Tessor::Body& shell, double height)
+    {
+        const auto& edges = ring.segments();
+        CsArray<Run> along;
+        Run all;
+        for (const auto& edge : edges) {
+            along.push_back(columnsAlong(edge));
+            for (const Column* column : along.back())
+                all.appendUnique(column);
+        }
+        const auto past = std::ranges::find_if(along, [](const Run& columns) { return columns.empty(); });
+        if (past == along.end()) {
+            if (isHole)
+                fillOver(all, {}, shell, height);
+            return;
+        }
+        const std::size_t count = edges.size(), start = past - along.begin();
+        for (std::size_t index = start + 1; index < start + count; ++index) {
+            if (along[index % count].empty())
+                continue;
+            const std::size_t first = index;
+            Run run;
+            for (; !along[index % count].empty(); ++index)
+                for (const Column* column : along[index % count])
+                    run.appendUnique(column);
+            fillOver(run,
+                     {End{edges[first % count].start, edges[(first - 1) % count].tangentAt(1)},
+                      End{edges[(index - 1) % count].end, edges[index % count].tangentAt(0)}},
+                     shell, height);
+        }
+    }
+
+    /// Over the columns' footprints, less what other elements stand on. Where the outline leaves the columns at no
+    /// element, at an open edge say, the room ends on the line on which the outline goes on.
+    void fillOver(const Run& run, const CsArray<End>& ends, Tessor::Body& shell, double height)
+    {
+        VyrGeProfile area;
+        for (const Column* column : run)
+            area = area.isEmpty() ? column->shadow : area.unite(column->shadow).value_or(area);
+        CsArray<End> openEnds = ends;
+        for (auto& [id, element] : mRoom.mWallCaches) {
+            const bool isInRun = std::ranges::any_of(run, [&](const Column* column) { return column->id == id; });
+            if (isInRun || !area.getExtents().overlaps(element.bodyOriginalClean().interval().xy(), kTouchTolerance))
+                continue;
+            const VyrGeProfile shadow = cleanShadowOf(element);
+            openEnds.removeIf([&](const End& end) {
+                return shadow.pointContainment(end.point) != VyrGeProfile::Containment::outside;
+            });
+            const auto rest = area.subtract(shadow);
+            if (!rest)
+                return;
+            area = *rest;
+        }
+        for (const End& end : openEnds) {
+            const auto rest = area.splitByLine(end.point, end.point - end.onward.normalized());
+            if (!rest)
+                return;
+            area = *rest;
+        }
+        Tessor::Body air = partsTouching(area, mRoom.mProfileWorking).extrude(kZAxis * height);
+        for (const Column* column : run)
+            bodies::subtract(air, column->element->bodyWorking());
+        bodies::unite(shell, air);
+    }
+
+    /// What lies beyond a wall, where a column runs on through it, is not the room's.
+    static VyrGeProfile partsTouching(const VyrGeProfile& area, const VyrGeProfile& profile)
+    {
+        VyrGeProfile parts;
+        bool touches = false;
+        for (const auto& ring : area.rings()) {
+            if (ring.area() > 0)
+                touches = CsDbGeoFace3dManager::areVyrRingsTouching(ring, profile);
+            if (touches)
+                parts.appendRing(ring);
+        }
+        return parts;
+    }
+
+    CsDbCacheDataRoom& mRoom;
+    CsArray<Column> mColumns;
+};
+
 /// The air follows a free-standing element's body, which need not be a prism of the room's height.
 void fillAroundColumns(CsDbCacheDataRoom& room, Tessor::Body& shell, double height)
 {
@@ -39,12 +209,7 @@ void fillAroundColumns(CsDbCacheDataRoom& room, Tessor::Body& shell, double heig
             bodies::subtract(shell, column->bodyWorking());
         }
     }
-}
-
-/// Four times what one of the arc's facets falls short of it.
-double getArcFacetDeviation(const KxGeCurve2d& arc)
-{
-    return 4 * arc.radius() * (1 - std::cos(arc.sweep() / facetCount(arc) / 2));
+    ColumnsInOutline(room).fillOver(shell, height);
 }
 
 /// Arcs that name an element are faceted into it, and the element joins `curved`.

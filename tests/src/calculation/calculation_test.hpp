@@ -60,6 +60,16 @@ inline std::string materialsOf(const VyrRbkSubFaceData& piece)
     return VyrDbRbkUtils::materialIdsToString(piece.mMaterialIds);
 }
 
+/// The area of the room's sides of that finish, in square metres.
+inline double sidesOf(const VyrRbkRoomQuantityData& room, std::string_view material, const Placement& placement = {})
+{
+    double area = 0;
+    for (const auto& surface : room.mSideSurfaces)
+        if (materialsOf(*surface.mTotal) == material)
+            area += dynamic_cast<const VyrRbkSubFaceSideData&>(*surface.mTotal).mArea;
+    return area / placement.area(1);
+}
+
 /// Two rooms of a flat 8 by 4: "room 101" up to x = 4.9, the wall "partition", and "room 102" from x = 5.1.
 inline Plan twoRooms()
 {

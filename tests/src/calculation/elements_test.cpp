@@ -101,14 +101,7 @@ protected:
         EXPECT_NEAR(figures().ceiling, ceiling, kTolerance);
     }
 
-    double wallsOf(std::string_view material)
-    {
-        double area = 0;
-        for (const auto& surface : room().mSideSurfaces)
-            if (materialsOf(*surface.mTotal) == material)
-                area += dynamic_cast<const VyrRbkSubFaceSideData&>(*surface.mTotal).mArea;
-        return area / GetParam().area(1);
-    }
+    double wallsOf(std::string_view material) { return sidesOf(room(), material, GetParam()); }
 
     bool lists(eSubAreaType type)
     {

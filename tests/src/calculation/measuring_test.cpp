@@ -145,6 +145,8 @@ protected:
         return found;
     }
 
+    double wallsOf(std::string_view material) { return sidesOf(room(), material, GetParam()); }
+
     CString nameOf(const VyrDbObjectId& element)
     {
         for (const char* name : {"floor", "ceiling", "column", "apse"})
@@ -349,6 +351,107 @@ TEST_P(Measuring, AColumnLowerThanTheRoomLeavesTheCeilingWholeBesideArcsThatName
         EXPECT_NEAR(figures().ceiling, area, area * kFaceting) << name;
         EXPECT_NEAR(figures().ceiling - figures().floor, column, column * kFaceting) << name;
         EXPECT_THAT(deductions(eSurfaceType::ceiling), IsEmpty()) << name;
+    }
+}
+
+TEST_P(Measuring, AColumnLowerThanTheRoomLeavesTheCeilingWholeWhereverTheOutlineRunsRoundIt)
+{
+    const auto outline = [](std::string_view points) { return fmt::format(R"({{"outline": [{}]}})", points); };
+    const auto hole = [](std::string_view points) { return fmt::format(R"({{"holes": [[{}]]}})", points); };
+    // In the apse of radius 2, a column from y = 1.5 into its wall, whose face it meets at y = 2 cos(turn).
+    const double turn = std::asin(0.25 / 2), face = 2 * std::cos(turn), bulge = std::tan((kPi / 2 - turn) / 4);
+    const std::string apseNotch = outline(fmt::format(R"({{"at": [2, 0], "bulge": {0}, "by": "apse"}}, [0.25, {1}],
+        [0.25, 1.5], [-0.25, 1.5], {{"at": [-0.25, {1}], "bulge": {0}, "by": "apse"}}, [-2, 0])",
+                                                      bulge, face));
+    const double inApse = 2 * 2 * (turn + std::sin(2 * turn) / 2) - 0.5 * 1.5, apseWalls = 2 * kPi * Plan::kHeight;
+    const Plan straight = Plan().room();
+
+    for (const double height : {2.0, Plan::kHeight}) {
+        // On the floor, named after its first corner; the outline runs round it.
+        const auto column = [height](Point2 from, Point2 to) {
+            return fmt::format(R"({{"id": "column {0} {1}", "type": "column", "style": "Steel", "base": 0,
+                                   "height": {4}, "outline": [[{0}, {1}], [{2}, {1}], [{2}, {3}], [{0}, {3}]]}})",
+                               from.x, from.y, to.x, to.y, height);
+        };
+        const auto twoInHole = [&](std::string_view points) {
+            return Plan(straight)
+                .add(column({2, 2}, {2.5, 2.5}))
+                .add(column({2.5, 2}, {3, 2.5}))
+                .change("room 101", hole(points));
+        };
+        struct Case {
+            const char* name;
+            Plan plan;
+            double area, walls;            ///< of the room without its columns
+            double footprint, sides, wall; ///< what the columns stand on, and how long their sides and the wall behind
+            bool isCurved = false;
+        };
+        for (const auto& [name, plan, area, walls, footprint, sides, wall, isCurved] : {
+                 Case{"hole",
+                      Plan(straight)
+                          .add(column({2, 2}, {2.5, 2.5}))
+                          .change("room 101", hole("[2, 2], [2.5, 2], [2.5, 2.5], [2, 2.5]")),
+                      20, kPlainWalls, 0.25, 2, 0},
+                 {"hole of two", twoInHole("[2, 2], [3, 2], [3, 2.5], [2, 2.5]"), 20, kPlainWalls, 0.5, 3, 0},
+                 {"hole of two that names them", twoInHole(R"(
+                      {"at": [2, 2], "by": "column 2 2"}, {"at": [2.5, 2], "by": "column 2.5 2"},
+                      {"at": [3, 2], "by": "column 2.5 2"}, {"at": [3, 2.5], "by": "column 2.5 2"},
+                      {"at": [2.5, 2.5], "by": "column 2 2"}, {"at": [2, 2.5], "by": "column 2 2"})"),
+                  20, kPlainWalls, 0.5, 3, 0},
+                 {"notch at a wall",
+                  Plan(straight)
+                      .add(column({2, 0}, {2.5, 0.5}))
+                      .change("room 101",
+                              outline("[0, 0], [2, 0], [2, 0.5], [2.5, 0.5], [2.5, 0], [5, 0], [5, 4], [0, 4]")),
+                  20, kPlainWalls, 0.25, 1.5, 0.5},
+                 {"notch of two at a wall",
+                  Plan(straight)
+                      .add(column({2.5, 0}, {3, 0.5}))
+                      .add(column({2, 0}, {2.5, 0.5}))
+                      .change("room 101",
+                              outline("[0, 0], [2, 0], [2, 0.5], [3, 0.5], [3, 0], [5, 0], [5, 4], [0, 4]")),
+                  20, kPlainWalls, 0.5, 2, 1},
+                 {"notch in a corner",
+                  Plan(straight)
+                      .add(column({0, 0}, {0.5, 0.5}))
+                      .change("room 101", outline("[0.5, 0], [5, 0], [5, 4], [0, 4], [0, 0.5], [0.5, 0.5]")),
+                  20, kPlainWalls, 0.25, 1, 1},
+                 {"notch at an open edge",
+                  Plan(straight)
+                      .remove("east")
+                      .add(column({4.5, 1}, {5, 1.5}))
+                      .change("room 101",
+                              outline("[0, 0], [5, 0], [5, 1], [4.5, 1], [4.5, 1.5], [5, 1.5], [5, 4], [0, 4]")),
+                  20, kPlainWalls - 4 * Plan::kHeight, 0.25, 1.5, 0},
+                 {"hole in a rotunda",
+                  rotunda()
+                      .add(column({-0.25, -0.25}, {0.25, 0.25}))
+                      .change("room 101", hole("[-0.25, -0.25], [0.25, -0.25], [0.25, 0.25], [-0.25, 0.25]")),
+                  kPi * 2.35 * 2.35, 2 * kPi * 2.35 * Plan::kHeight, 0.25, 2, 0, true},
+                 {"hole in an apse",
+                  apse(2)
+                      .add(column({-0.25, 0.5}, {0.25, 1}))
+                      .change("room 101", hole("[-0.25, 0.5], [0.25, 0.5], [0.25, 1], [-0.25, 1]")),
+                  2 * kPi, apseWalls, 0.25, 2, 0, true},
+                 {"notch at the wall of an apse",
+                  apse(2).add(column({-0.25, 1.5}, {0.25, 2.1})).change("room 101", apseNotch), 2 * kPi, apseWalls,
+                  inApse, 0.5 + 2 * (face - 1.5), 2 * 2 * turn, true},
+                 {"notch at the open side of an apse",
+                  apse(2).add(column({-0.25, 0}, {0.25, 0.5})).change("room 101", outline(R"(
+                      {"at": [2, 0], "bulge": 1, "by": "apse"}, [-2, 0], [-0.25, 0], [-0.25, 0.5], [0.25, 0.5], [0.25, 0])")),
+                  2 * kPi, apseWalls, 0.25, 1.5, 0, true},
+             }) {
+            for (const bool reversed : {false, true}) {
+                SCOPED_TRACE(fmt::format("{}, {} high{}", name, height, reversed ? ", the file reversed" : ""));
+                calculate(reversed ? Plan(plan).reverse() : plan);
+                const double top = height < Plan::kHeight ? footprint : 0, steel = sides * height + top;
+                const double tolerance = isCurved ? area * kFaceting : kTolerance;
+                EXPECT_NEAR(figures().ceiling, area - footprint + top, tolerance);
+                EXPECT_NEAR(figures().floor, area - footprint, tolerance);
+                EXPECT_NEAR(figures().walls, walls - wall * height + steel, tolerance);
+                EXPECT_NEAR(wallsOf("Steel"), steel, tolerance);
+            }
+        }
     }
 }
 

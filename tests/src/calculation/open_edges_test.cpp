@@ -320,6 +320,54 @@ TEST_P(OpenEdges, EachPartOfABeamUnderTwoSlabsIsTheCeilingOfTheSlabAboveItInTheR
     }
 }
 
+TEST_P(OpenEdges, AColumnLowerThanTheRoomsLeavesTheCeilingWholeOverItInTheRoomsThatRunRoundIt)
+{
+    // It is 1 long along the edge; the outlines run round it without naming it, as does that of one room over both.
+    using Case = std::pair<double, double>;
+    for (const auto& [from, to] : {Case{4, 4.4}, {3.8, 4.4}}) {
+        for (const double height : {1.5, Plan::kHeight}) {
+            for (const bool reversed : {false, true}) {
+                SCOPED_TRACE(
+                    fmt::format("from x = {} to {}, {} high{}", from, to, height, reversed ? ", reversed" : ""));
+                const auto withColumn = [&](Plan plan) {
+                    plan.add(fmt::format(R"({{"id": "column", "type": "column", "style": "Steel", "base": 0,
+                                             "height": {}, "outline": [[{}, 1], [{}, 1], [{}, 2], [{}, 2]]}})",
+                                         height, from, to, to, from));
+                    return reversed ? plan.reverse() : plan;
+                };
+                const auto notched = [](double x) {
+                    return fmt::format(R"({{"outline": [[4, 0], [4, 1], [{0}, 1], [{0}, 2], [4, 2], [4, 4], [{1}, 4],
+                                                        [{1}, 0]]}})",
+                                       x, x < 4 ? 0 : 8);
+                };
+                calculate(
+                    withColumn(openPlan()
+                                   .remove("room 102")
+                                   .change("room 101", fmt::format(R"({{"outline": [[0, 0], [8, 0], [8, 4], [0, 4]],
+                                             "holes": [[[{0}, 1], [{1}, 1], [{1}, 2], [{0}, 2]]]}})",
+                                                                   from, to))),
+                    true);
+                const Figures whole(roomNumbered(mBook.style, "101"), GetParam());
+                Plan plan = openPlan().change("room 102", notched(to));
+                if (from < 4)
+                    plan.change("room 101", notched(from));
+                calculate(withColumn(plan), true);
+
+                const bool isLow = height < Plan::kHeight;
+                const double west = 4 - from, east = to - 4, top = isLow ? west + east : 0;
+                EXPECT_NEAR(whole.walls, 2 * kWalls + 2 * (west + east + 1) * height + top, kTolerance);
+                const Areas in101 = areasOf("101"), in102 = areasOf("102");
+                EXPECT_NEAR(in101.walls + in102.walls, whole.walls, kTolerance);
+                EXPECT_NEAR(in101.floor, 16 - west, kTolerance);
+                EXPECT_NEAR(in102.floor, 16 - east, kTolerance);
+                EXPECT_NEAR(in101.ceiling, isLow ? 16 : 16 - west, kTolerance);
+                EXPECT_NEAR(in102.ceiling, isLow ? 16 : 16 - east, kTolerance);
+                EXPECT_NEAR(in101.ceiling + in102.ceiling, whole.ceiling, kTolerance);
+            }
+        }
+    }
+}
+
 TEST_P(OpenEdges, NothingThatStandsAwayFromTheNextRoomChangesItsFigures)
 {
     // Across room 101, flush with the edge; beyond 2 m and beyond twice a wall's depth from room 102.
