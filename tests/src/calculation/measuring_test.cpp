@@ -423,6 +423,13 @@ TEST_P(Measuring, AColumnLowerThanTheRoomLeavesTheCeilingWholeWhereverTheOutline
                       .change("room 101",
                               outline("[0, 0], [5, 0], [5, 1], [4.5, 1], [4.5, 1.5], [5, 1.5], [5, 4], [0, 4]")),
                   20, kPlainWalls - 4 * Plan::kHeight, 0.25, 1.5, 0},
+                 {"round column in a hole",
+                  Plan(straight)
+                      .add(fmt::format(R"({{"id": "column", "type": "column", "style": "Steel", "base": 0,
+                          "height": {}, "outline": [{{"at": [2, 2], "bulge": 1}}, {{"at": [2.6, 2], "bulge": 1}}]}})",
+                                       height))
+                      .change("room 101", hole(R"({"at": [2, 2], "bulge": 1}, {"at": [2.6, 2], "bulge": 1})")),
+                  20, kPlainWalls, kPi * 0.3 * 0.3, 2 * kPi * 0.3, 0, true},
                  {"hole in a rotunda",
                   rotunda()
                       .add(column({-0.25, -0.25}, {0.25, 0.25}))
@@ -452,6 +459,40 @@ TEST_P(Measuring, AColumnLowerThanTheRoomLeavesTheCeilingWholeWhereverTheOutline
                 EXPECT_NEAR(wallsOf("Steel"), steel, tolerance);
             }
         }
+    }
+}
+
+TEST_P(Measuring, AColumnAsHighAsTheRoomShowsItsSideAboveALowerOneThatItTouches)
+{
+    // 0.5 square, "low" 2 high and "high" as high as the room, side by side in a hole or at the south wall.
+    const auto columns = [](double y) {
+        return fmt::format(R"({{"id": "low", "type": "column", "style": "Steel", "base": 0, "height": 2,
+                               "outline": [[2, {0}], [2.5, {0}], [2.5, {1}], [2, {1}]]}},
+                              {{"id": "high", "type": "column", "style": "Steel", "base": 0, "height": 2.7,
+                               "outline": [[2.5, {0}], [3, {0}], [3, {1}], [2.5, {1}]]}})",
+                           y, y + 0.5);
+    };
+    constexpr double kLow = 0.5 * 2, kHigh = 0.5 * Plan::kHeight, kAbove = 0.5 * (Plan::kHeight - 2);
+    for (const auto& [name, plan, walls, steel] : {
+             std::tuple{"in a hole",
+                        Plan()
+                            .room()
+                            .add(columns(2))
+                            .change("room 101", R"({"holes": [[[2, 2], [3, 2], [3, 2.5], [2, 2.5]]]})"),
+                        kPlainWalls, 3 * kLow + 0.25 + 3 * kHigh + kAbove},
+             {"in a notch",
+              Plan()
+                  .room()
+                  .add(columns(0))
+                  .change("room 101",
+                          R"({"outline": [[0, 0], [2, 0], [2, 0.5], [3, 0.5], [3, 0], [5, 0], [5, 4], [0, 4]]})"),
+              kPlainWalls - kLow - kHigh, 2 * kLow + 0.25 + 2 * kHigh + kAbove},
+         }) {
+        calculate(plan);
+        EXPECT_NEAR(figures().ceiling, 20 - 0.25, kTolerance) << name;
+        EXPECT_NEAR(figures().floor, 20 - 0.5, kTolerance) << name;
+        EXPECT_NEAR(figures().walls, walls + steel, kTolerance) << name;
+        EXPECT_NEAR(wallsOf("Steel"), steel, kTolerance) << name;
     }
 }
 
