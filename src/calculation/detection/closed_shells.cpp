@@ -115,7 +115,16 @@ private:
         return along;
     }
 
-    /// A hole that runs along columns all round is filled over them, and elsewhere each run of edges along columns.
+    /// The run turns round what lies to its right, where the columns stand, rather than pass them by as it may pass a
+    /// wall.
+    static bool bendsRound(VyrGeRing run)
+    {
+        run.appendSegment(KxGeCurve2d{run.segments().back().end, run.segments().front().start, 0});
+        return run.area() < -kTouchTolerance * run.length();
+    }
+
+    /// A hole that runs along columns all round is filled over them, and elsewhere each run of edges along columns
+    /// that turns round them.
     void fillAlong(const VyrGeRing& ring, bool isHole, Tessor::Body& shell, double height)
     {
         const auto& edges = ring.segments();
@@ -138,9 +147,14 @@ private:
                 continue;
             const std::size_t first = index;
             Run run;
-            for (; !along[index % count].empty(); ++index)
+            VyrGeRing round;
+            for (; !along[index % count].empty(); ++index) {
+                round.appendSegment(edges[index % count]);
                 for (const Column* column : along[index % count])
                     run.appendUnique(column);
+            }
+            if (!bendsRound(round))
+                continue;
             fillOver(run,
                      {End{edges[first % count].start, edges[(first - 1) % count].tangentAt(1)},
                       End{edges[(index - 1) % count].end, edges[index % count].tangentAt(0)}},

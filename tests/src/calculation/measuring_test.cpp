@@ -423,6 +423,13 @@ TEST_P(Measuring, AColumnLowerThanTheRoomLeavesTheCeilingWholeWhereverTheOutline
                       .change("room 101",
                               outline("[0, 0], [5, 0], [5, 1], [4.5, 1], [4.5, 1.5], [5, 1.5], [5, 4], [0, 4]")),
                   20, kPlainWalls - 4 * Plan::kHeight, 0.25, 1.5, 0},
+                 // Along one edge only, it passes the room by.
+                 {"column beyond an open edge",
+                  Plan(straight)
+                      .remove("east")
+                      .add(column({5, 0}, {5.5, 4}))
+                      .change("room 101", outline("[0, 0], [5, 0], [5, 4], [0, 4]")),
+                  20, kPlainWalls - 4 * Plan::kHeight, 0, 4, 0},
                  {"round column in a hole",
                   Plan(straight)
                       .add(fmt::format(R"({{"id": "column", "type": "column", "style": "Steel", "base": 0,
