@@ -58,7 +58,7 @@ public:
 
     /// Fills the shell in over the columns, down to their bodies, as far as the outline would enclose them if it ran
     /// straight past them. A hole that runs round one element alone is left to the caller.
-    void fillOver(Tessor::Body& shell, double height)
+    void fill(Tessor::Body& shell, double height)
     {
         if (mColumns.empty())
             return;
@@ -223,7 +223,7 @@ void fillAroundColumns(CsDbCacheDataRoom& room, Tessor::Body& shell, double heig
             bodies::subtract(shell, column->bodyWorking());
         }
     }
-    ColumnsInOutline(room).fillOver(shell, height);
+    ColumnsInOutline(room).fill(shell, height);
 }
 
 /// Arcs that name an element are faceted into it, and the element joins `curved`.
