@@ -1,0 +1,771 @@
+/// Random buildings on a 5 cm grid, measured by the module and counted cell by cell. The count knows nothing of the
+/// module but the numbers of the drawing: it fills each room's clear plan up to the decks with cells of air, takes the
+/// cells of walls, columns, beams and plinths away, and every face between a room's air and a solid cell is a piece of
+/// finish. Where two rooms meet at an open edge their air touches, and nothing lies between them; a face of what stands
+/// in a room counts in that room, whichever room's air it faces.
+///
+/// The face is a wall on a wall or a column, its top included; a floor on the floor slab and on all sides of a plinth;
+/// a ceiling under a deck and all round a beam. Beams under a deck are that deck's; one that hangs free is of its own
+/// material. Walls are compared as totals only: which finish a column's sides take is for the material rules to say.
+///
+/// Where the room book rightly decides otherwise than a count of cells, the buildings stay out of it: every deck's
+/// underside is at the top of the walls, so that each room reaches up to it; there are no doors or windows, whose
+/// small reveals and deductions follow rules of their own; a partition parts walls only, so that no wall shows its end
+/// at an open edge; no beam lies half in a partition or overlaps a beam that hangs free, where faces in one plane
+/// would be claimed by either; no plinth runs under a wall.
+///
+///     ROOMBOOK_RANDOM_BUILDINGS=1000 [ROOMBOOK_RANDOM_FROM=5000] test_calculation --gtest_filter='RandomBuildings*'
+///
+/// counts that many buildings more than the fixed ones, from that seed on.
+
+#include "tests/src/calculation/calculation_test.hpp"
+
+#include "model/styles/variables.hpp"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <sstream>
+
+using namespace testing;
+using Json = nlohmann::json;
+
+namespace {
+
+/// Lengths are in cells of 5 cm.
+constexpr int kPerMetre = 20;
+constexpr int kStorey = 54; ///< from the floor up to the undersides of all decks, 2.7
+constexpr int kOuter = 6;   ///< the outer walls' thickness
+constexpr int kInner = 4;   ///< a partition's
+constexpr int kFixedBuildings = 30;
+
+double metres(int cells)
+{
+    return static_cast<double>(cells) / kPerMetre;
+}
+
+/// Cells from x0 up to x1, not including it; the same for y and z.
+struct Box {
+    int x0, y0, z0, x1, y1, z1;
+
+    [[nodiscard]] bool contains(int x, int y, int z) const
+    {
+        return x0 <= x && x < x1 && y0 <= y && y < y1 && z0 <= z && z < z1;
+    }
+    /// Whether the plans of both share an area, when this one is grown by the margin.
+    [[nodiscard]] bool overlapsInPlan(const Box& other, int margin = 0) const
+    {
+        return std::min(x1 + margin, other.x1) > std::max(x0 - margin, other.x0) &&
+               std::min(y1 + margin, other.y1) > std::max(y0 - margin, other.y0);
+    }
+    [[nodiscard]] bool overlaps(const Box& other) const
+    {
+        return overlapsInPlan(other) && std::min(z1, other.z1) > std::max(z0, other.z0);
+    }
+};
+
+Box plan(int x0, int y0, int x1, int y1)
+{
+    return {x0, y0, 0, x1, y1, kStorey};
+}
+
+struct Room {
+    std::string number;
+    Box clear;                    ///< between its walls and open edges, as if no column stood in it
+    std::array<bool, 4> isOpen{}; ///< its south, east, north and west sides
+    unsigned naming = 0;          ///< which edges of its outline name the column along them
+};
+
+struct Column {
+    Box body;
+    enum Ring { named, unnamed, notched } ring;
+};
+
+struct Deck {
+    struct Kind {
+        const char* style;
+        const char* material;
+        double thickness;
+    };
+    int from; ///< its west edge; the first deck's is the building's
+    Kind kind;
+};
+
+/// What the count tells apart. A finish of the room's kind of surface, and the material that it is of.
+enum class Surface { wall, floor, ceiling };
+using Finish = std::pair<Surface, std::string>;
+
+constexpr std::array kSurfaceNames{"walls", "floor", "ceiling"};
+
+/// A building of one storey: outer walls round the clear width and depth, partitions, rooms, decks over all, and
+/// what stands in the rooms.
+struct Building {
+    int width = 0, depth = 0;
+    std::vector<Box> partitions;
+    std::vector<Room> rooms;
+    std::vector<Deck> decks;
+    std::vector<Column> columns;
+    std::vector<Box> beams;
+    std::vector<Box> plinths;
+    std::uint32_t order = 0; ///< of the elements in the file
+
+    [[nodiscard]] const Deck& deckOver(int x) const
+    {
+        const auto above =
+            std::upper_bound(decks.begin(), decks.end(), x, [](int at, const Deck& deck) { return at < deck.from; });
+        return *std::prev(above);
+    }
+
+    [[nodiscard]] bool isWall(int x, int y) const
+    {
+        return x < 0 || y < 0 || x >= width || y >= depth ||
+               std::any_of(partitions.begin(), partitions.end(),
+                           [&](const Box& wall) { return wall.contains(x, y, 0); });
+    }
+};
+
+/// The ring of corners round the cells of a box that are in the mask, counter-clockwise. The cells in it are
+/// connected, and no two of them meet only at a corner.
+std::vector<std::pair<int, int>> ringAround(const Box& box, const std::vector<bool>& mask)
+{
+    const int width = box.x1 - box.x0, depth = box.y1 - box.y0;
+    const auto isIn = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < depth && mask[y * width + x]; };
+    std::map<std::pair<int, int>, std::pair<int, int>> next;
+    for (int y = 0; y < depth; ++y)
+        for (int x = 0; x < width; ++x)
+            if (isIn(x, y)) {
+                if (!isIn(x, y - 1))
+                    next[{x, y}] = {x + 1, y};
+                if (!isIn(x + 1, y))
+                    next[{x + 1, y}] = {x + 1, y + 1};
+                if (!isIn(x, y + 1))
+                    next[{x + 1, y + 1}] = {x, y + 1};
+                if (!isIn(x - 1, y))
+                    next[{x, y + 1}] = {x, y};
+            }
+    std::vector<std::pair<int, int>> corners;
+    const auto start = next.begin()->first;
+    auto at = start;
+    do {
+        const auto before = corners.empty() ? at : corners.back();
+        const auto after = next.at(at);
+        // A corner is where the way turns.
+        if (corners.empty() || (before.first == at.first) != (at.first == after.first))
+            corners.push_back(at);
+        at = after;
+    } while (at != start);
+    // The start may lie within an edge.
+    if (corners.size() > 2) {
+        const auto& [a, b, c] = std::tuple{corners.back(), corners.front(), corners[1]};
+        if ((a.first == b.first && b.first == c.first) || (a.second == b.second && b.second == c.second))
+            corners.erase(corners.begin());
+    }
+    for (auto& [x, y] : corners) {
+        x += box.x0;
+        y += box.y0;
+    }
+    return corners;
+}
+
+std::string point(int x, int y, const char* by = nullptr)
+{
+    return by ? fmt::format(R"({{"at": [{}, {}], "by": "{}"}})", metres(x), metres(y), by)
+              : fmt::format("[{}, {}]", metres(x), metres(y));
+}
+
+class Generator {
+public:
+    explicit Generator(unsigned seed) : mRandom(seed) {}
+
+    Building building()
+    {
+        mBuilding = {};
+        mBuilding.width = between(80, 160);
+        mBuilding.depth = between(60, 120);
+        rooms();
+        decks();
+        for (int count = between(0, 3), tries = 0; count > 0 && tries < 50; ++tries)
+            count -= column();
+        for (int count = between(0, 4); count > 0; --count)
+            beam();
+        if (std::any_of(mBuilding.rooms.begin(), mBuilding.rooms.end(),
+                        [](const Room& room) { return room.isOpen[1]; }) &&
+            chance(40))
+            beamsThatTouchAtTheEdge();
+        for (int count = between(0, 2), tries = 0; count > 0 && tries < 20; ++tries)
+            count -= plinth();
+        mBuilding.order = static_cast<std::uint32_t>(mRandom());
+        return mBuilding;
+    }
+
+private:
+    int between(int low, int high) { return low + static_cast<int>(mRandom() % static_cast<unsigned>(high - low + 1)); }
+    bool chance(int percent) { return between(1, 100) <= percent; }
+    template <class T>
+    const T& oneOf(const std::vector<T>& choices)
+    {
+        return choices[static_cast<std::size_t>(between(0, static_cast<int>(choices.size()) - 1))];
+    }
+
+    /// Up to three strips from west to east, parted by partitions or open edges; one strip may be parted again into a
+    /// south and a north room.
+    void rooms()
+    {
+        Building& b = mBuilding;
+        std::vector<int> cuts;
+        for (int count = between(0, 2), tries = 0; static_cast<int>(cuts.size()) < count && tries < 20; ++tries) {
+            const int at = between(34, b.width - 34);
+            if (std::all_of(cuts.begin(), cuts.end(), [&](int other) { return std::abs(other - at) >= 34; }))
+                cuts.push_back(at);
+        }
+        std::sort(cuts.begin(), cuts.end());
+        if (cuts.empty() && chance(50))
+            cuts.push_back(b.width / 2);
+        std::vector<bool> isOpen;
+        for (const int at : cuts) {
+            isOpen.push_back(chance(50));
+            if (!isOpen.back())
+                b.partitions.push_back(plan(at - kInner / 2, 0, at + kInner / 2, b.depth));
+        }
+        const int parted = cuts.empty() || chance(50) ? between(0, static_cast<int>(cuts.size())) : -1;
+        for (std::size_t strip = 0; strip <= cuts.size(); ++strip) {
+            const bool openWest = strip > 0 && isOpen[strip - 1], openEast = strip < cuts.size() && isOpen[strip];
+            const int west = strip == 0 ? 0 : cuts[strip - 1] + (openWest ? 0 : kInner / 2);
+            const int east = strip == cuts.size() ? b.width : cuts[strip] - (openEast ? 0 : kInner / 2);
+            if (static_cast<int>(strip) != parted) {
+                addRoom(plan(west, 0, east, b.depth), {false, openEast, false, openWest});
+                continue;
+            }
+            // A partition from west to east would end at an open edge and show its end there: only between walls.
+            const int at = between(30, b.depth - 30);
+            const bool open = openWest || openEast || chance(50);
+            const int half = open ? 0 : kInner / 2;
+            if (!open)
+                b.partitions.push_back(plan(west, at - half, east, at + half));
+            addRoom(plan(west, 0, east, at - half), {false, openEast, open, openWest});
+            addRoom(plan(west, at + half, east, b.depth), {open, openEast, false, openWest});
+        }
+    }
+
+    void addRoom(const Box& clear, std::array<bool, 4> isOpen)
+    {
+        mBuilding.rooms.push_back(
+            {std::to_string(101 + mBuilding.rooms.size()), clear, isOpen, static_cast<unsigned>(mRandom())});
+    }
+
+    /// One to three decks side by side, each of its own material; their joints lie on an open edge, on a partition's
+    /// face or middle, or anywhere in a room.
+    void decks()
+    {
+        Building& b = mBuilding;
+        std::vector<int> joints;
+        std::vector<int> edges;
+        for (const Room& room : b.rooms)
+            if (room.isOpen[1])
+                edges.push_back(room.clear.x1);
+        for (const Box& wall : b.partitions)
+            if (wall.y1 - wall.y0 == b.depth)
+                for (const int x : {wall.x0, wall.x0 + kInner / 2, wall.x1})
+                    edges.push_back(x);
+        for (int count = between(0, 2), tries = 0; static_cast<int>(joints.size()) < count && tries < 20; ++tries) {
+            const int at = !edges.empty() && chance(60) ? oneOf(edges) : between(10, b.width - 10);
+            if (std::all_of(joints.begin(), joints.end(), [&](int other) { return std::abs(other - at) >= 4; }))
+                joints.push_back(at);
+        }
+        std::sort(joints.begin(), joints.end());
+        joints.insert(joints.begin(), -kOuter);
+        std::vector<Deck::Kind> kinds{{"Deck", "Concrete", 0.25}, {"Roof", "Timber", 0.2}, {"Boards", "Pine", 0.25}};
+        std::shuffle(kinds.begin(), kinds.end(), mRandom);
+        for (std::size_t i = 0; i < joints.size(); ++i)
+            b.decks.push_back({joints[i], kinds[i]});
+    }
+
+    /// Full or low, free in a room (in a hole of its outline that names it or not), against a wall or at an open
+    /// edge (in a notch of the outline), or across an open edge. False if it found no place.
+    bool column()
+    {
+        Building& b = mBuilding;
+        const Room& room = oneOf(b.rooms);
+        const Box& clear = room.clear;
+        const int sizeX = between(4, 12), sizeY = between(4, 12);
+        Box body{0, 0, 0, 0, 0, chance(50) ? kStorey : between(20, 40)};
+        const int side = between(0, 4);
+        if (side == 4) {
+            body.x0 = between(clear.x0 + 2, clear.x1 - 2 - sizeX);
+            body.y0 = between(clear.y0 + 2, clear.y1 - 2 - sizeY);
+        } else {
+            // Against that side, into a wall by up to 0.1, or across an open edge.
+            const bool alongX = side % 2 == 0;
+            const int size = alongX ? sizeY : sizeX;
+            const int into = room.isOpen[side] ? between(0, 1) * between(1, size - 1) : between(0, kInner / 2);
+            const int along =
+                alongX ? between(clear.x0 - 2, clear.x1 - sizeX + 2) : between(clear.y0 - 2, clear.y1 - sizeY + 2);
+            const int across = side == 0   ? clear.y0 - into
+                               : side == 1 ? clear.x1 + into - size
+                               : side == 2 ? clear.y1 + into - size
+                                           : clear.x0 - into;
+            body.x0 = alongX ? std::clamp(along, clear.x0, clear.x1 - sizeX) : across;
+            body.y0 = alongX ? across : std::clamp(along, clear.y0, clear.y1 - sizeY);
+        }
+        body.x1 = body.x0 + sizeX;
+        body.y1 = body.y0 + sizeY;
+        if (std::any_of(b.columns.begin(), b.columns.end(),
+                        [&](const Column& other) { return other.body.overlapsInPlan(body, 2); }))
+            return false;
+        const auto ring = side == 4 ? (chance(50) ? Column::named : Column::unnamed) : Column::notched;
+        b.columns.push_back({body, ring});
+        return true;
+    }
+
+    /// Along x or y, 0.1 to 0.3 wide, under the decks or hanging below them; from wall to wall or ending in a room,
+    /// at an open edge or in a partition.
+    void beam()
+    {
+        Building& b = mBuilding;
+        const bool alongX = chance(50);
+        const int length = alongX ? b.width : b.depth, breadth = alongX ? b.depth : b.width;
+        std::vector<int> stops{-kOuter / 2, length + kOuter / 2};
+        for (const Room& room : b.rooms)
+            for (const int side : alongX ? std::array{1, 3} : std::array{0, 2})
+                if (room.isOpen[side])
+                    stops.push_back(side == 0   ? room.clear.y0
+                                    : side == 1 ? room.clear.x1
+                                    : side == 2 ? room.clear.y1
+                                                : room.clear.x0);
+        for (const Box& wall : b.partitions)
+            if ((alongX ? wall.y1 - wall.y0 : wall.x1 - wall.x0) > kInner)
+                stops.push_back(alongX ? wall.x0 + kInner / 2 : wall.y0 + kInner / 2);
+        int from = chance(70) ? oneOf(stops) : between(0, length);
+        int to = chance(70) ? oneOf(stops) : between(0, length);
+        if (std::abs(to - from) < 10)
+            return;
+        if (from > to)
+            std::swap(from, to);
+        const int width = 2 * between(1, 3);
+        int top = chance(70) ? kStorey : kStorey - between(2, 6);
+        const int depth = between(4, 8);
+        const int at = between(0, breadth - width);
+        Box body =
+            alongX ? Box{from, at, top - depth, to, at + width, top} : Box{at, from, top - depth, at + width, to, top};
+        // One that hangs free bears on the beams under the decks that it crosses. Beams whose bodies overlap would have
+        // faces in one plane, which either may claim.
+        if (top < kStorey)
+            for (const Box& other : b.beams)
+                if (other.z1 == kStorey && other.overlapsInPlan(body))
+                    top = std::min(top, other.z0);
+        body.z1 = top;
+        body.z0 = top - depth;
+        if (body.z0 < 42)
+            return;
+        for (const Box& other : b.beams)
+            if (other.overlaps(body) && (body.z1 < kStorey || other.z1 < kStorey))
+                return;
+        // Beside a partition or flush with it, not half in it.
+        for (const Box& wall : b.partitions) {
+            const bool parallel = alongX ? wall.x1 - wall.x0 > kInner : wall.y1 - wall.y0 > kInner;
+            if (parallel && wall.overlapsInPlan(body))
+                return;
+        }
+        mBuilding.beams.push_back(body);
+    }
+
+    /// Two beams end to end on an open edge, or side by side, flush with it from either side.
+    void beamsThatTouchAtTheEdge()
+    {
+        Building& b = mBuilding;
+        std::vector<int> edges;
+        for (const Room& room : b.rooms)
+            if (room.isOpen[1])
+                edges.push_back(room.clear.x1);
+        const int edge = oneOf(edges);
+        const int width = 2 * between(1, 3), depth = between(4, 6);
+        if (chance(50)) {
+            const int at = between(0, b.depth - width);
+            b.beams.push_back({-kOuter / 2, at, kStorey - depth, edge, at + width, kStorey});
+            b.beams.push_back({edge, at, kStorey - depth, b.width + kOuter / 2, at + width, kStorey});
+        } else {
+            b.beams.push_back({edge - width, -kOuter / 2, kStorey - depth, edge, b.depth + kOuter / 2, kStorey});
+            b.beams.push_back({edge, -kOuter / 2, kStorey - depth, edge + width, b.depth + kOuter / 2, kStorey});
+        }
+    }
+
+    /// A box on the floor, 0.1 to 0.3 high, against walls, across open edges and round columns, never under a wall.
+    bool plinth()
+    {
+        Building& b = mBuilding;
+        const int sizeX = between(10, 40), sizeY = between(10, 40);
+        const int x0 = between(0, b.width - sizeX), y0 = between(0, b.depth - sizeY);
+        const Box body{x0, y0, 0, x0 + sizeX, y0 + sizeY, between(2, 6)};
+        if (std::any_of(b.partitions.begin(), b.partitions.end(),
+                        [&](const Box& wall) { return wall.overlapsInPlan(body); }))
+            return false;
+        b.plinths.push_back(body);
+        return true;
+    }
+
+    std::mt19937 mRandom;
+    Building mBuilding;
+};
+
+std::string columnId(std::size_t index)
+{
+    return fmt::format("column {}", index + 1);
+}
+
+/// A column that reaches to the room's edge is in a notch of its outline; one within it, in a hole.
+std::string space(const Building& b, const Room& room)
+{
+    const Box& clear = room.clear;
+    const int width = clear.x1 - clear.x0;
+    std::vector<bool> mask(static_cast<std::size_t>(width * (clear.y1 - clear.y0)), true);
+    std::vector<std::size_t> notches;
+    std::string holes;
+    for (std::size_t i = 0; i < b.columns.size(); ++i) {
+        const Box& body = b.columns[i].body;
+        if (!body.overlapsInPlan(clear))
+            continue;
+        if (b.columns[i].ring != Column::notched) {
+            const std::string id = columnId(i);
+            const char* by = b.columns[i].ring == Column::named ? id.c_str() : nullptr;
+            holes += fmt::format("{}[{}, {}, {}, {}]", holes.empty() ? "" : ", ", point(body.x0, body.y0, by),
+                                 point(body.x1, body.y0, by), point(body.x1, body.y1, by), point(body.x0, body.y1, by));
+            continue;
+        }
+        notches.push_back(i);
+        for (int y = std::max(body.y0, clear.y0); y < std::min(body.y1, clear.y1); ++y)
+            for (int x = std::max(body.x0, clear.x0); x < std::min(body.x1, clear.x1); ++x)
+                mask[static_cast<std::size_t>((y - clear.y0) * width + x - clear.x0)] = false;
+    }
+    std::mt19937 naming(room.naming);
+    std::string outline;
+    const auto corners = ringAround(clear, mask);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const auto [x, y] = corners[i];
+        const auto [nextX, nextY] = corners[(i + 1) % corners.size()];
+        // The edge that starts here runs along a column in a notch: name it, or let the column be found.
+        const auto along = std::find_if(notches.begin(), notches.end(), [&](std::size_t column) {
+            const Box& body = b.columns[column].body;
+            return body.x0 <= x && x <= body.x1 && body.y0 <= y && y <= body.y1 && body.x0 <= nextX &&
+                   nextX <= body.x1 && body.y0 <= nextY && nextY <= body.y1;
+        });
+        const std::string id = along != notches.end() && naming() % 2 == 0 ? columnId(*along) : "";
+        outline += (outline.empty() ? "" : ", ") + point(x, y, id.empty() ? nullptr : id.c_str());
+    }
+    return fmt::format(R"({{"id": "room {0}", "type": "space", "number": "{0}", "name": "Room {0}", "base": 0,
+                           "height": 2.7, "outline": [{1}], "holes": [{2}]}})",
+                       room.number, outline, holes);
+}
+
+std::string wall(const std::string& id, const char* style, std::pair<int, int> from, std::pair<int, int> to)
+{
+    return fmt::format(R"({{"id": "{}", "type": "wall", "style": "{}", "from": [{}, {}], "to": [{}, {}], "base": 0,
+                           "height": 2.7}})",
+                       id, style, metres(from.first), metres(from.second), metres(to.first), metres(to.second));
+}
+
+/// The elements of the drawing, in an order of the building's.
+std::vector<std::string> elementsOf(const Building& b)
+{
+    std::vector<std::string> elements;
+    const int w = b.width, d = b.depth, half = kOuter / 2;
+    const std::array<std::pair<int, int>, 4> corners{
+        {{-half, -half}, {w + half, -half}, {w + half, d + half}, {-half, d + half}}};
+    const std::array sides{"south", "east", "north", "west"};
+    for (std::size_t i = 0; i < sides.size(); ++i)
+        elements.push_back(wall(sides[i], "Outer", corners[i], corners[(i + 1) % corners.size()]));
+    // A partition ends in the middle of the walls that it meets.
+    for (std::size_t i = 0; i < b.partitions.size(); ++i) {
+        const Box& body = b.partitions[i];
+        const std::string id = fmt::format("partition {}", i + 1);
+        if (body.y1 - body.y0 == d) {
+            const int x = body.x0 + kInner / 2;
+            elements.push_back(wall(id, "Inner", {x, -half}, {x, d + half}));
+        } else {
+            const int y = body.y0 + kInner / 2;
+            elements.push_back(wall(id, "Inner", {body.x0 == 0 ? -half : body.x0 - kInner / 2, y},
+                                    {body.x1 == w ? w + half : body.x1 + kInner / 2, y}));
+        }
+    }
+    for (std::size_t i = 0; i < b.decks.size(); ++i) {
+        const auto& [from, kind] = b.decks[i];
+        const int to = i + 1 < b.decks.size() ? b.decks[i + 1].from : w + kOuter;
+        elements.push_back(
+            fmt::format(R"({{"id": "deck {}", "type": "slab", "style": "{}", "top": {}, "outline": [{}, {}, {}, {}]}})",
+                        i + 1, kind.style, Plan::kHeight + kind.thickness, point(from, -kOuter), point(to, -kOuter),
+                        point(to, d + kOuter), point(from, d + kOuter)));
+    }
+    std::string modifiers;
+    for (const Box& plinth : b.plinths)
+        modifiers +=
+            fmt::format(R"({}{{"operation": "add", "at": [{}, {}, 0], "size": [{}, {}, {}]}})",
+                        modifiers.empty() ? "" : ", ", static_cast<double>(plinth.x0 + plinth.x1) / (2 * kPerMetre),
+                        static_cast<double>(plinth.y0 + plinth.y1) / (2 * kPerMetre), metres(plinth.x1 - plinth.x0),
+                        metres(plinth.y1 - plinth.y0), metres(plinth.z1));
+    elements.push_back(fmt::format(
+        R"({{"id": "floor", "type": "slab", "style": "Deck", "top": 0, "outline": [{}, {}, {}, {}], "modifiers": [{}]}})",
+        point(-kOuter, -kOuter), point(w + kOuter, -kOuter), point(w + kOuter, d + kOuter), point(-kOuter, d + kOuter),
+        modifiers));
+    for (std::size_t i = 0; i < b.columns.size(); ++i) {
+        const Box& body = b.columns[i].body;
+        elements.push_back(fmt::format(
+            R"({{"id": "{}", "type": "column", "style": "Steel", "base": 0, "height": {}, "outline": [{}, {}, {}, {}]}})",
+            columnId(i), metres(body.z1), point(body.x0, body.y0), point(body.x1, body.y0), point(body.x1, body.y1),
+            point(body.x0, body.y1)));
+    }
+    for (std::size_t i = 0; i < b.beams.size(); ++i) {
+        const Box& body = b.beams[i];
+        const bool alongX = body.x1 - body.x0 > body.y1 - body.y0;
+        const double middle = static_cast<double>(alongX ? body.y0 + body.y1 : body.x0 + body.x1) / (2 * kPerMetre);
+        const double top = metres(body.z1);
+        elements.push_back(fmt::format(
+            R"({{"id": "beam {}", "type": "beam", "style": "Steel", "width": {}, "depth": {}, "from": [{}, {}, {}],
+                 "to": [{}, {}, {}]}})",
+            i + 1, metres(alongX ? body.y1 - body.y0 : body.x1 - body.x0), metres(body.z1 - body.z0),
+            alongX ? metres(body.x0) : middle, alongX ? middle : metres(body.y0), top,
+            alongX ? metres(body.x1) : middle, alongX ? middle : metres(body.y1), top));
+    }
+    for (const Room& room : b.rooms)
+        elements.push_back(space(b, room));
+    // By a hash of each element's id, so that the others keep their order when one is left out.
+    const auto rank = [&](const std::string& element) {
+        std::uint32_t hash = 2166136261u ^ b.order;
+        for (const char c : Json::parse(element).at("id").get<std::string>())
+            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        return hash;
+    };
+    std::sort(elements.begin(), elements.end(),
+              [&](const std::string& one, const std::string& other) { return rank(one) < rank(other); });
+    return elements;
+}
+
+Plan drawingOf(const Building& b)
+{
+    Plan plan;
+    plan.set(R"({"styles": {"Boards": {"type": "slab", "components": [
+                    {"material": "Pine", "thickness": 0.25, "core": true}]}}})");
+    for (const std::string& element : elementsOf(b))
+        plan.add(element);
+    return plan;
+}
+
+using Areas = std::map<Finish, double>;
+
+/// The count: square metres of each finish by the room's number.
+std::map<std::string, Areas> countCells(const Building& b)
+{
+    constexpr int kMargin = kOuter + 1;
+    const int sizeX = b.width + 2 * kMargin, sizeY = b.depth + 2 * kMargin, sizeZ = kStorey;
+    const auto index = [&](int x, int y, int z) {
+        return static_cast<std::size_t>(((z * sizeY) + y + kMargin) * sizeX + x + kMargin);
+    };
+    constexpr std::uint8_t kAir = 0, kWall = 1, kColumn = 2, kBeam = 4, kHangingBeam = 8, kPlinth = 16;
+    std::vector<std::uint8_t> solid(static_cast<std::size_t>(sizeX * sizeY * sizeZ), kAir);
+    std::vector<std::int8_t> roomAt(solid.size(), -1);
+    const auto fill = [&](const Box& box, std::uint8_t kind) {
+        for (int z = std::max(box.z0, 0); z < std::min(box.z1, sizeZ); ++z)
+            for (int y = std::max(box.y0, -kMargin); y < std::min(box.y1, b.depth + kMargin); ++y)
+                for (int x = std::max(box.x0, -kMargin); x < std::min(box.x1, b.width + kMargin); ++x)
+                    solid[index(x, y, z)] |= kind;
+    };
+    for (int y = -kMargin; y < b.depth + kMargin; ++y)
+        for (int x = -kMargin; x < b.width + kMargin; ++x)
+            if (b.isWall(x, y))
+                fill({x, y, 0, x + 1, y + 1, sizeZ}, kWall);
+    for (const Column& column : b.columns)
+        fill(column.body, kColumn);
+    for (const Box& beam : b.beams)
+        fill(beam, beam.z1 == kStorey ? kBeam : kHangingBeam);
+    for (const Box& plinth : b.plinths)
+        fill(plinth, kPlinth);
+    for (std::size_t i = 0; i < b.rooms.size(); ++i) {
+        const Box& clear = b.rooms[i].clear;
+        for (int z = 0; z < sizeZ; ++z)
+            for (int y = clear.y0; y < clear.y1; ++y)
+                for (int x = clear.x0; x < clear.x1; ++x)
+                    roomAt[index(x, y, z)] = static_cast<std::int8_t>(i);
+    }
+
+    std::map<std::string, std::map<Finish, long>> faces;
+    constexpr std::array<std::array<int, 3>, 6> kSteps{
+        {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}}};
+    for (int z = 0; z < sizeZ; ++z)
+        for (int y = 0; y < b.depth; ++y)
+            for (int x = 0; x < b.width; ++x) {
+                const std::size_t here = index(x, y, z);
+                if (roomAt[here] < 0 || solid[here] != kAir)
+                    continue;
+                for (const auto& [dx, dy, dz] : kSteps) {
+                    const int nx = x + dx, ny = y + dy, nz = z + dz;
+                    std::size_t room = static_cast<std::size_t>(roomAt[here]);
+                    Finish finish;
+                    if (nz < 0) {
+                        finish = {Surface::floor, "Concrete"};
+                    } else if (nz >= sizeZ) {
+                        finish = {Surface::ceiling, b.deckOver(nx).kind.material};
+                    } else {
+                        const std::size_t there = index(nx, ny, nz);
+                        const std::uint8_t kind = solid[there];
+                        if (kind == kAir)
+                            continue;
+                        // What stands in a room is that room's, whichever room's air it faces.
+                        if (roomAt[there] >= 0)
+                            room = static_cast<std::size_t>(roomAt[there]);
+                        // A column's top is a side of it, as its upright faces are. A beam under a deck is that
+                        // deck's ceiling; one that hangs free is a piece of its own.
+                        if (kind & (kWall | kColumn))
+                            finish = {Surface::wall, ""};
+                        else if (kind & kBeam)
+                            finish = {Surface::ceiling, b.deckOver(nx).kind.material};
+                        else if (kind & kHangingBeam)
+                            finish = {Surface::ceiling, "Steel"};
+                        else
+                            finish = {Surface::floor, "Concrete"};
+                    }
+                    ++faces[b.rooms[room].number][finish];
+                }
+            }
+    std::map<std::string, Areas> areas;
+    for (const Room& room : b.rooms)
+        areas[room.number];
+    for (const auto& [number, counts] : faces)
+        for (const auto& [finish, count] : counts) {
+            const double area = static_cast<double>(count) / (kPerMetre * kPerMetre);
+            areas[number][{finish.first, ""}] += area;
+            if (!finish.second.empty())
+                areas[number][finish] += area;
+        }
+    return areas;
+}
+
+class RandomBuildings : public ModuleTest {
+protected:
+    /// The module's figures by the room's number: the totals of each surface (under the material "") and of each
+    /// material.
+    std::map<std::string, Areas> measure(const Plan& plan, const Placement& placement, CStringArray& warnings)
+    {
+        open(plan, placement);
+        VyrRbkSettingsData settings;
+        settings.mBodyModifierSubAreas = true;
+        VyrDbVarsRoombook::get(OpenMode::write, true)->setSettingsData(settings);
+        app::RoomBook book = app::calculate();
+        warnings = book.warnings;
+        std::map<std::string, Areas> areas;
+        for (const VyrRbkRoomQuantityData& room : book.style.mRoomQuantityData) {
+            Areas& figures = areas[std::string(room.mRoomNumber)];
+            const Figures totals(room, placement);
+            figures[{Surface::wall, ""}] = totals.walls;
+            figures[{Surface::floor, ""}] = totals.floor;
+            figures[{Surface::ceiling, ""}] = totals.ceiling;
+            for (const auto& [surface, kind] : {std::pair{Surface::floor, eFinishSymbolType::floor},
+                                                {Surface::ceiling, eFinishSymbolType::ceiling}}) {
+                TotalsPerMaterial totalsPerMaterial;
+                room.getTotalPerMaterial(kind, totalsPerMaterial);
+                for (const auto& [name, total] : totalsPerMaterial)
+                    figures[{surface, std::string(name)}] =
+                        dynamic_cast<const VyrRbkSubFaceAreaData&>(*total).mArea / placement.area(1);
+            }
+        }
+        return areas;
+    }
+
+    /// The lines on which the module and the count differ.
+    std::string differences(const Building& building, const Placement& placement)
+    {
+        CStringArray warnings;
+        const std::map<std::string, Areas> measured = measure(drawingOf(building), placement, warnings);
+        std::string lines;
+        for (const CString& warning : warnings)
+            lines += fmt::format("  warning: {}\n", warning);
+        for (const auto& [number, areas] : countCells(building)) {
+            const auto found = measured.find(number);
+            if (found == measured.end()) {
+                lines += fmt::format("  room {}: not measured\n", number);
+                continue;
+            }
+            std::map<Finish, std::pair<double, double>> both;
+            for (const auto& [finish, area] : areas)
+                both[finish].second = area;
+            for (const auto& [finish, area] : found->second)
+                both[finish].first = area;
+            for (const auto& [finish, pair] : both) {
+                const auto [module, count] = pair;
+                if (std::abs(module - count) > 1e-6)
+                    lines +=
+                        fmt::format("  room {}, {}{}{}: {:.4f} for {:.4f} ({:+.4f})\n", number,
+                                    kSurfaceNames[static_cast<std::size_t>(finish.first)],
+                                    finish.second.empty() ? "" : " ", finish.second, module, count, module - count);
+            }
+        }
+        return lines;
+    }
+
+    /// Takes beams, columns, plinths and joints of the decks away as long as the first line of the differences
+    /// still begins as it does, up to the figure's sign.
+    Building smallest(Building building, const Placement& placement, const std::string& lines)
+    {
+        const std::string first = lines.substr(0, lines.find('\n'));
+        const std::string figure = first.substr(0, first.find(':') + 1), sign = first.substr(first.rfind('(') + 1, 1);
+        const auto differsAlike = [&](const Building& less) {
+            std::istringstream others(differences(less, placement));
+            for (std::string line; std::getline(others, line);)
+                if (line.starts_with(figure) && line.substr(line.rfind('(') + 1, 1) == sign)
+                    return true;
+            return false;
+        };
+        const auto lessOf = [&](auto items, std::size_t from = 0) {
+            for (std::size_t i = from; i < (building.*items).size(); ++i) {
+                Building less = building;
+                auto& fewer = less.*items;
+                fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
+                if (differsAlike(less)) {
+                    building = less;
+                    return true;
+                }
+            }
+            return false;
+        };
+        while (lessOf(&Building::beams) || lessOf(&Building::columns) || lessOf(&Building::plinths) ||
+               lessOf(&Building::decks, 1)) {
+        }
+        return building;
+    }
+
+    void check(unsigned seed)
+    {
+        const Building building = Generator(seed).building();
+        const Placement& placement = kPlacements[seed % kPlacements.size()];
+        const std::string lines = differences(building, placement);
+        if (lines.empty())
+            return;
+        const Building small = smallest(building, placement, lines);
+        std::string elements;
+        for (const std::string& element : elementsOf(small))
+            elements += fmt::format("    {},\n", Json::parse(element).dump());
+        ADD_FAILURE() << fmt::format("seed {} at {} (ROOMBOOK_RANDOM_FROM={} ROOMBOOK_RANDOM_BUILDINGS=1 repeats "
+                                     "it):\n{}The smallest part of it that differs:\n{}Its elements as drawn, in the "
+                                     "styles of Plan and Boards (Pine 0.25):\n{}",
+                                     seed, placement.name, seed, lines, differences(small, placement), elements);
+    }
+};
+
+unsigned fromEnvironment(const char* name, unsigned otherwise)
+{
+    const char* value = std::getenv(name);
+    return value ? static_cast<unsigned>(std::strtoul(value, nullptr, 10)) : otherwise;
+}
+
+TEST_F(RandomBuildings, AreMeasuredAsTheirCellsAreCounted)
+{
+    for (unsigned seed = 1; seed <= kFixedBuildings; ++seed)
+        check(seed);
+    const unsigned from = fromEnvironment("ROOMBOOK_RANDOM_FROM", kFixedBuildings + 1);
+    for (unsigned seed = from; seed < from + fromEnvironment("ROOMBOOK_RANDOM_BUILDINGS", 0); ++seed)
+        check(seed);
+}
+
+} // namespace
