@@ -590,55 +590,69 @@ std::map<std::string, Areas> countCells(const Building& b)
                     roomAt[index(x, y, z)] = static_cast<std::int8_t>(i);
     }
 
-    std::map<std::string, std::map<Finish, long>> faces;
-    constexpr std::array<std::array<int, 3>, 6> kSteps{
-        {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}}};
+    // Faces by room, surface and material: the walls' under none, and then those of the decks, the floor and the
+    // beams that hang free.
+    std::vector<const char*> materials{"", "Concrete", "Timber", "Pine", "Steel"};
+    const auto materialOf = [&](const char* name) {
+        return static_cast<std::size_t>(std::find_if(materials.begin(), materials.end(),
+                                                     [&](const char* each) { return std::string_view(each) == name; }) -
+                                        materials.begin());
+    };
+    std::vector<std::size_t> deckAt;
+    for (int x = 0; x < b.width; ++x)
+        deckAt.push_back(materialOf(b.deckOver(x).kind.material));
+    const std::size_t concrete = materialOf("Concrete"), steel = materialOf("Steel");
+    std::vector<long> faces(b.rooms.size() * kSurfaceNames.size() * materials.size());
+    const auto count = [&](std::size_t room, Surface surface, std::size_t material) {
+        ++faces[(room * kSurfaceNames.size() + static_cast<std::size_t>(surface)) * materials.size() + material];
+    };
+    const std::array<std::ptrdiff_t, 6> steps{1, -1, sizeX, -sizeX, sizeX * sizeY, -sizeX * sizeY};
     for (int z = 0; z < sizeZ; ++z)
         for (int y = 0; y < b.depth; ++y)
             for (int x = 0; x < b.width; ++x) {
                 const std::size_t here = index(x, y, z);
-                if (roomAt[here] < 0 || solid[here] != kAir)
+                if (solid[here] != kAir || roomAt[here] < 0)
                     continue;
-                for (const auto& [dx, dy, dz] : kSteps) {
-                    const int nx = x + dx, ny = y + dy, nz = z + dz;
-                    std::size_t room = static_cast<std::size_t>(roomAt[here]);
-                    Finish finish;
-                    if (nz < 0) {
-                        finish = {Surface::floor, "Concrete"};
-                    } else if (nz >= sizeZ) {
-                        finish = {Surface::ceiling, b.deckOver(nx).kind.material};
-                    } else {
-                        const std::size_t there = index(nx, ny, nz);
-                        const std::uint8_t kind = solid[there];
-                        if (kind == kAir)
-                            continue;
-                        // What stands in a room is that room's, whichever room's air it faces.
-                        if (roomAt[there] >= 0)
-                            room = static_cast<std::size_t>(roomAt[there]);
-                        // A column's top is a side of it, as its upright faces are. A beam under a deck is that
-                        // deck's ceiling; one that hangs free is a piece of its own.
-                        if (kind & (kWall | kColumn))
-                            finish = {Surface::wall, ""};
-                        else if (kind & kBeam)
-                            finish = {Surface::ceiling, b.deckOver(nx).kind.material};
-                        else if (kind & kHangingBeam)
-                            finish = {Surface::ceiling, "Steel"};
-                        else
-                            finish = {Surface::floor, "Concrete"};
+                for (std::size_t step = 0; step < steps.size(); ++step) {
+                    const auto room = static_cast<std::size_t>(roomAt[here]);
+                    if (step == 5 && z == 0) {
+                        count(room, Surface::floor, concrete);
+                        continue;
                     }
-                    ++faces[b.rooms[room].number][finish];
+                    if (step == 4 && z == sizeZ - 1) {
+                        count(room, Surface::ceiling, deckAt[static_cast<std::size_t>(x)]);
+                        continue;
+                    }
+                    const auto there = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(here) + steps[step]);
+                    const std::uint8_t kind = solid[there];
+                    if (kind == kAir)
+                        continue;
+                    // What stands in a room is that room's, whichever room's air it faces. A column's top is a side of
+                    // it, as its upright faces are. A beam under a deck is that deck's ceiling; one that hangs free is
+                    // a piece of its own.
+                    const auto owner = roomAt[there] >= 0 ? static_cast<std::size_t>(roomAt[there]) : room;
+                    if (kind & (kWall | kColumn))
+                        count(owner, Surface::wall, 0);
+                    else if (kind & kBeam)
+                        count(owner, Surface::ceiling, deckAt[static_cast<std::size_t>(x + (step == 0) - (step == 1))]);
+                    else if (kind & kHangingBeam)
+                        count(owner, Surface::ceiling, steel);
+                    else
+                        count(owner, Surface::floor, concrete);
                 }
             }
     std::map<std::string, Areas> areas;
-    for (const Room& room : b.rooms)
-        areas[room.number];
-    for (const auto& [number, counts] : faces)
-        for (const auto& [finish, count] : counts) {
-            const double area = static_cast<double>(count) / (kPerMetre * kPerMetre);
-            areas[number][{finish.first, ""}] += area;
-            if (!finish.second.empty())
-                areas[number][finish] += area;
-        }
+    for (std::size_t room = 0; room < b.rooms.size(); ++room)
+        for (std::size_t surface = 0; surface < kSurfaceNames.size(); ++surface)
+            for (std::size_t material = 0; material < materials.size(); ++material) {
+                const double area =
+                    static_cast<double>(faces[(room * kSurfaceNames.size() + surface) * materials.size() + material]) /
+                    (kPerMetre * kPerMetre);
+                Areas& figures = areas[b.rooms[room].number];
+                figures[{static_cast<Surface>(surface), ""}] += area;
+                if (material > 0 && area > 0)
+                    figures[{static_cast<Surface>(surface), materials[material]}] += area;
+            }
     return areas;
 }
 
