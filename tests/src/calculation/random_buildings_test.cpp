@@ -1,8 +1,9 @@
 /// Random buildings on a 5 cm grid, measured by the module and counted cell by cell. The count knows nothing of the
 /// module but the numbers of the drawing: it fills each room's clear plan up to the decks with cells of air, takes the
 /// cells of walls, columns, beams and plinths away, and every face between a room's air and a solid cell is a piece of
-/// finish. Where two rooms meet at an open edge their air touches, and nothing lies between them; a face of what stands
-/// in a room counts in that room, whichever room's air it faces.
+/// finish. Where two rooms meet at an open edge their air touches, and nothing lies between them. A beam or a plinth
+/// counts in the room in which it stands, whichever room's air it faces; a wall or a column, even one in a notch of the
+/// next room's outline, in the room whose air it faces, as a pilaster that is measured with its wall does.
 ///
 /// The face is a wall on a wall or a column, its top included; a floor on the floor slab and on all sides of a plinth;
 /// a ceiling under a deck and all round a beam. Beams under a deck are that deck's; one that hangs free is of its own
@@ -627,10 +628,11 @@ std::map<std::string, Areas> countCells(const Building& b)
                     const std::uint8_t kind = solid[there];
                     if (kind == kAir)
                         continue;
-                    // What stands in a room is that room's, whichever room's air it faces. A column's top is a side of
-                    // it, as its upright faces are. A beam under a deck is that deck's ceiling; one that hangs free is
-                    // a piece of its own.
-                    const auto owner = roomAt[there] >= 0 ? static_cast<std::size_t>(roomAt[there]) : room;
+                    // A beam or a plinth is the room's in which it stands, whichever room's air it faces; a wall or a
+                    // column bounds the room whose air it faces. A column's top is a side of it, as its upright faces
+                    // are. A beam under a deck is that deck's ceiling; one that hangs free is a piece of its own.
+                    const bool standsIn = roomAt[there] >= 0 && !(kind & (kWall | kColumn));
+                    const auto owner = standsIn ? static_cast<std::size_t>(roomAt[there]) : room;
                     if (kind & (kWall | kColumn))
                         count(owner, Surface::wall, 0);
                     else if (kind & kBeam)
