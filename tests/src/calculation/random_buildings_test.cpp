@@ -720,8 +720,8 @@ protected:
         return lines;
     }
 
-    /// Takes beams, columns, plinths and joints of the decks away as long as the first line of the differences
-    /// still begins as it does, up to the figure's sign.
+    /// Takes beams, columns, plinths and joints of the decks away for as long as the figure on the first line of the
+    /// differences still differs the same way.
     Building smallest(Building building, const Placement& placement, const std::string& lines)
     {
         const std::string first = lines.substr(0, lines.find('\n'));
