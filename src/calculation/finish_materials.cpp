@@ -157,13 +157,26 @@ Materials finishesOf(const VyrDbWallStyle& style, const Materials& all, const Cs
     return finishes;
 }
 
-/// The upright plane across a face that cuts the core, through the middle of the core's end in that face; nothing for
-/// a face that cuts no core, or that does not stand upright.
-std::optional<KxGePlane> middleOfCore(const Spot& spot, const KxArray<Tessor::Body>& layers,
-                                      const CsArray<std::size_t>& cores)
+/// The way from one side of the wall to the other in a face that cuts its core: across an upright end, and across the
+/// top or bottom of a straight wall; nothing for the top or bottom of a curved one, which no plane parts.
+std::optional<KxGeVector3d> acrossWallIn(const Spot& spot, const VyrDbWall& wall)
 {
-    const KxGeVector3d across = kZAxis.cross(spot.normal).normalized();
-    if (across.length() < 0.5)
+    if (const KxGeVector3d across = kZAxis.cross(spot.normal); across.length() >= 0.5)
+        return across.normalized();
+    const KxGeCurve2d& line = wall.centreLine();
+    if (line.isArc())
+        return std::nullopt;
+    const KxGeVector2d along = line.end - line.start;
+    return KxGeVector3d{-along.y, along.x, 0}.normalized();
+}
+
+/// The upright plane along the wall that parts a face that cuts the core, through the middle of the core's cut in that
+/// face; nothing for a face that cuts no core, or that no plane parts.
+std::optional<KxGePlane> middleOfCore(const Spot& spot, const KxArray<Tessor::Body>& layers,
+                                      const CsArray<std::size_t>& cores, const VyrDbWall& wall)
+{
+    const auto across = acrossWallIn(spot, wall);
+    if (!across)
         return std::nullopt;
     const Tessor::Plane end(spot.point, spot.normal);
     double from = kInfinity;
@@ -173,12 +186,12 @@ std::optional<KxGePlane> middleOfCore(const Spot& spot, const KxArray<Tessor::Bo
             if (face.plane.isEqualTo(end) || face.plane.isEqualTo(end.reversed()))
                 for (const Tessor::Loop& loop : face.loops)
                     for (const KxGePoint3d& corner : loop) {
-                        from = std::min(from, across.dot(corner - spot.point));
-                        to = std::max(to, across.dot(corner - spot.point));
+                        from = std::min(from, across->dot(corner - spot.point));
+                        to = std::max(to, across->dot(corner - spot.point));
                     }
     if (from > to)
         return std::nullopt;
-    return KxGePlane(spot.point + across * ((from + to) / 2), across);
+    return KxGePlane(spot.point + *across * ((from + to) / 2), *across);
 }
 
 /// A wall's end between two finishes: each side of the core's middle is finished as the wall's face on that side, with
@@ -189,12 +202,12 @@ struct EndOfWall {
 };
 
 /// Nothing where the sides have one finish, or where one of them is bare: that finish covers the whole end.
-std::optional<EndOfWall> endOf(const VyrDbWallStyle& style, const Materials& all, const KxArray<Tessor::Body>& layers,
-                               const Spot& spot, const CsArray<std::size_t>& cut)
+std::optional<EndOfWall> endOf(const VyrDbWall& wall, const VyrDbWallStyle& style, const Materials& all,
+                               const KxArray<Tessor::Body>& layers, const Spot& spot, const CsArray<std::size_t>& cut)
 {
     CsArray<std::size_t> cores = cut;
     cores.removeIf([&](std::size_t layer) { return !isCore(style, layer); });
-    const auto middle = cores.empty() ? std::nullopt : middleOfCore(spot, layers, cores);
+    const auto middle = cores.empty() ? std::nullopt : middleOfCore(spot, layers, cores, wall);
     if (!middle)
         return std::nullopt;
 
@@ -290,7 +303,7 @@ ErrorStatus VyrDbRbkMaterialManager::getFinishMaterialsFor(VyrRbkSubFaceData* su
     if (!style || style->componentCount() != materials.size())
         return style.status();
     const auto cut = layersCutAt(sight->spot, sight->layers);
-    const auto end = endOf(*style, materials, sight->layers, sight->spot, cut);
+    const auto end = endOf(*VyrDbWall::cast(entity.get()), *style, materials, sight->layers, sight->spot, cut);
     const auto side = end ? sideOf(*subFace, end->middle.transformed(sight->toWorld)) : std::nullopt;
     materials = side ? (*side ? end->inFront : end->behind) : finishesOf(*style, materials, order, cut);
     return ErrorStatus::ok;
@@ -310,7 +323,8 @@ std::optional<KxGePlane> VyrDbRbkMaterialManager::getFinishBorderFor(const VyrRb
     getEntityMaterials(wall.get(), materials);
     if (materials.size() != sight->layers.size())
         return std::nullopt;
-    const auto end = endOf(*style, materials, sight->layers, sight->spot, layersCutAt(sight->spot, sight->layers));
+    const auto end =
+        endOf(*wall, *style, materials, sight->layers, sight->spot, layersCutAt(sight->spot, sight->layers));
     return end ? std::optional(end->middle.transformed(sight->toWorld)) : std::nullopt;
 }
 

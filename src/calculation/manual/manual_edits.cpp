@@ -2,6 +2,7 @@
 
 #include "calculation/current_calculation.hpp"
 #include "calculation/manual/realignment.hpp"
+#include "calculation/material_manager.hpp"
 #include "calculation/pieces.hpp"
 #include "framework/room_book_utils.hpp"
 #include "framework/texts.hpp"
@@ -63,15 +64,28 @@ Piece pickedPiece(const PieceSource& source, VyrGeoFaces faces)
     return piece;
 }
 
-VyrRbkFaceData& appendPickedFace(VyrRbkSurfaceData& surface, const PieceSource& source, VyrGeoFaces faces,
-                                 const VyrRbkRoomQuantityData& room)
+/// Where the faces lie on a wall's end whose sides have different finishes, the plane through the middle of its core
+/// that parts the end between them, as it parts a measured end.
+std::optional<KxGePlane> finishBorderOf(const PieceSource& source, VyrGeoFaces faces,
+                                        const VyrRbkRoomQuantityData& room)
 {
-    Piece piece = pickedPiece(source, std::move(faces));
-    assignMaterials(*piece, room);
-    VyrRbkFaceData& face = surface.mFaces.emplace_back(faceAround(std::move(piece)));
-    face.totalize(true);
-    face.formatDescription(surface.mClassToIndexMap);
-    return face;
+    const Piece probe = makePiece(source, eLevelType::member, eOperator::add, std::move(faces));
+    return VyrDbRbkMaterialManager::instance().getFinishBorderFor(*probe, room);
+}
+
+/// A face for what was picked; for a wall's end whose sides have different finishes, one on either side of the middle
+/// of its core, each with the finish of its own side.
+void appendPickedFaces(VyrRbkSurfaceData& surface, const PieceSource& source, VyrGeoFaces faces,
+                       const VyrRbkRoomQuantityData& room)
+{
+    const auto middle = finishBorderOf(source, faces, room);
+    for (VyrGeoFaces& part : middle ? partsOf(faces, *middle) : CsArray<VyrGeoFaces>{std::move(faces)}) {
+        Piece piece = pickedPiece(source, std::move(part));
+        assignMaterials(*piece, room);
+        VyrRbkFaceData& face = surface.mFaces.emplace_back(faceAround(std::move(piece)));
+        face.totalize(true);
+        face.formatDescription(surface.mClassToIndexMap);
+    }
 }
 
 /// The name counts as the user's own, so that no recalculation replaces it.
@@ -167,6 +181,17 @@ bool leaveOutWhatIsMeasured(const VyrDbObjectId& objectId, VyrGeoFaces& picked,
     return any;
 }
 
+/// Faces picked of an object, less what the calculation measures of them, become faces of the surface; false, and
+/// nothing changes, where it measures them whole.
+bool appendWhatIsNotMeasured(VyrRbkSurfaceData& surface, const PieceSource& source, VyrGeoFaces faces,
+                             const VyrRbkRoomQuantityData& room)
+{
+    if (leaveOutWhatIsMeasured(source.objectId, faces, *room.getSurfaces(source.type)) && faces.empty())
+        return false;
+    appendPickedFaces(surface, source, std::move(faces), room);
+    return true;
+}
+
 /// A picked face that the calculation has come to measure whole counts once: the measured face takes it for its
 /// predecessor, with the edits of its main piece and total, their quantity ids, and the groups that the user added to
 /// it.
@@ -248,8 +273,33 @@ const VyrGeoFaces* successorOf(const VyrGeoFaces& faces, const Sides& sides)
     return nearest;
 }
 
-/// A piece that matches no side of its object as it now is keeps the faces that it has.
-void measureAgain(VyrRbkSubFaceData& piece)
+/// Once measured again, a picked piece on a wall's end whose sides have different finishes keeps the part on the side
+/// of the core's middle where it lay, as it was picked. One that reaches across it, as an end picked while it had one
+/// finish does, keeps the part behind, as a measured end does, and the parts beyond are returned to be picked anew.
+CsArray<VyrGeoFaces> keepOwnPart(VyrRbkSubFaceData& piece, VyrGeoFaces before, const VyrRbkRoomQuantityData& room)
+{
+    const auto middle = VyrDbRbkMaterialManager::instance().getFinishBorderFor(piece, room);
+    if (!middle)
+        return {};
+    // Picked faces are their object's: where it has moved, they lie on it as they did.
+    for (VyrGeoFace3d& face : before)
+        face.mMatrix = piece.mTouchingFaces.front().mMatrix;
+    const double behind = areaOf(partOf(before, *middle, false));
+    const double inFront = areaOf(partOf(before, *middle, true));
+    CsArray<VyrGeoFaces> parts = partsOf(piece.mTouchingFaces, *middle);
+    // A part keeps to its side though the core has grown or shrunk a little since.
+    if (std::min(behind, inFront) < (behind + inFront) / 3)
+        parts = {partOf(piece.mTouchingFaces, *middle, inFront > behind)};
+    if (parts.empty() || parts.front().empty())
+        return {};
+    piece.mTouchingFaces = std::move(parts.front());
+    piece.calculateFromMembers();
+    parts.removeAt(0);
+    return parts;
+}
+
+/// A piece that matches no side of its object as it now is keeps the faces that it has; false for such a piece.
+bool measureAgain(VyrRbkSubFaceData& piece)
 {
     const Sides sides = sidesOf(piece.mObjectId);
     // Picked faces may be those of several sides.
@@ -262,6 +312,7 @@ void measureAgain(VyrRbkSubFaceData& piece)
     for (const VyrGeoFaces* side : successors)
         piece.mTouchingFaces.appendAll(*side);
     piece.calculateFromMembers();
+    return !successors.empty();
 }
 
 /// All surfaces of a space without walls have the space as their object, but the right one has inherited the id.
@@ -276,36 +327,29 @@ VyrRbkSurfaceData* successorOf(const VyrRbkSurfaceData& stored, eSurfaceType typ
     return heir ? heir : room.getSurfaceDataFor(stored.mObjectId, type, kManual, true, true);
 }
 
-/// A picked face is measured again. One that the calculation has come to measure whole is handed over to the measured
-/// face; any other goes into the surface with what the calculation does not measure of it, and with the groups that the
-/// user added to it.
+/// A picked face, measured again, goes into the surface with what the calculation does not measure of it and with the
+/// groups that the user added to it; one that the calculation has come to measure whole is handed over to the measured
+/// face.
 template <eSurfaceType kType>
-void carryFace(VyrRbkFaceData& storedFace, VyrRbkSurfaceData& surface, VyrRbkRoomQuantityData& room)
+void carryPickedFace(VyrRbkFaceData face, VyrRbkFaceData& storedFace, VyrRbkSurfaceData& surface,
+                     VyrRbkRoomQuantityData& room)
 {
-    VyrRbkFaceData face = storedFace;
-    face.mGroups.resize(std::min<std::size_t>(face.mGroups.size(), 1));
     VyrRbkSubFaceData* main = face.getMainSubFace();
-    const bool isPicked = main && main->mCalculationType == kManual;
-    if (isPicked) {
-        measureAgain(*main);
-        // A face without groups has no picked piece to hand over, only its total.
-        CsArray<VyrRbkSurfaceData>& surfaces = *room.getSurfaces(kType);
-        VyrGeoFaces rest = main->mTouchingFaces;
-        if (!face.mGroups.empty() && leaveOutWhatIsMeasured(main->mObjectId, rest, surfaces)) {
-            if (!rest.empty()) {
-                main->mTouchingFaces = std::move(rest);
-                main->calculateFromMembers();
-            } else if (VyrRbkFaceData* measured = measuredFaceAt(main->mObjectId, main->mTouchingFaces, surfaces)) {
-                handFaceToMeasured(std::move(face), storedFace, *measured);
-                return;
-            }
+    CsArray<VyrRbkSurfaceData>& surfaces = *room.getSurfaces(kType);
+    // A face without groups has no picked piece to hand over, only its total.
+    VyrGeoFaces rest = main->mTouchingFaces;
+    if (!face.mGroups.empty() && leaveOutWhatIsMeasured(main->mObjectId, rest, surfaces)) {
+        if (!rest.empty()) {
+            main->mTouchingFaces = std::move(rest);
+            main->calculateFromMembers();
+        } else if (VyrRbkFaceData* measured = measuredFaceAt(main->mObjectId, main->mTouchingFaces, surfaces)) {
+            handFaceToMeasured(std::move(face), storedFace, *measured);
+            return;
         }
-        if (!main->isModified(VyrRbkSubFaceData::eSubSurfaceMaterials))
-            assignMaterials(*main, room);
     }
+    if (!main->isModified(VyrRbkSubFaceData::eSubSurfaceMaterials))
+        assignMaterials(*main, room);
     VyrRbkFaceData& carried = surface.mFaces.emplace_back(std::move(face));
-    if (!isPicked)
-        return;
 
     for (std::size_t index = 1; index < storedFace.mGroups.size(); ++index) {
         VyrRbkSubFaceGroupData& group = storedFace.mGroups[index];
@@ -314,6 +358,27 @@ void carryFace(VyrRbkFaceData& storedFace, VyrRbkSurfaceData& surface, VyrRbkRoo
         else if (group.mCalculationType == eCalculationType::numerical)
             carried.mGroups.push_back(group);
     }
+}
+
+/// A face that the user added is carried over, and a picked one measured again. Of a wall's end between two finishes,
+/// which it has come to reach across, it keeps its own part, and the parts beyond are picked anew.
+template <eSurfaceType kType>
+void carryFace(VyrRbkFaceData& storedFace, VyrRbkSurfaceData& surface, VyrRbkRoomQuantityData& room)
+{
+    VyrRbkFaceData face = storedFace;
+    face.mGroups.resize(std::min<std::size_t>(face.mGroups.size(), 1));
+    VyrRbkSubFaceData* main = face.getMainSubFace();
+    if (!main || main->mCalculationType != kManual) {
+        surface.mFaces.push_back(std::move(face));
+        return;
+    }
+    const PieceSource source{kType, room.mSpaceId, main->mObjectId};
+    CsArray<VyrGeoFaces> beyond;
+    if (measureAgain(*main))
+        beyond = keepOwnPart(*main, storedFace.getMainSubFace()->mTouchingFaces, room);
+    carryPickedFace<kType>(std::move(face), storedFace, surface, room);
+    for (VyrGeoFaces& part : beyond)
+        appendWhatIsNotMeasured(surface, source, std::move(part), room);
 }
 
 } // namespace
@@ -329,12 +394,11 @@ ErrorStatus RbkManualEdits<kType>::addManualSelectedObjectForRoom(const VyrDbObj
     if (!surface)
         return ErrorStatus::missingInput;
     // What the calculation measures of a side counts already.
-    for (VyrGeoFaces& side : sides) {
-        leaveOutWhatIsMeasured(objectId, side, *room.getSurfaces(kType));
-        if (!side.empty())
-            appendPickedFace(*surface, {kType, room.mSpaceId, objectId}, std::move(side), room)
-                .mTotal->setIsModified(VyrRbkSubFaceData::eSubSurfaceName);
-    }
+    const std::size_t first = surface->mFaces.size();
+    for (VyrGeoFaces& side : sides)
+        appendWhatIsNotMeasured(*surface, {kType, room.mSpaceId, objectId}, std::move(side), room);
+    for (std::size_t face = first; face < surface->mFaces.size(); ++face)
+        surface->mFaces[face].mTotal->setIsModified(VyrRbkSubFaceData::eSubSurfaceName);
     surface->totalize(true);
     return ErrorStatus::ok;
 }
@@ -346,10 +410,8 @@ ErrorStatus RbkManualEdits<kType>::addManualSelectedFaceForRoom(const VyrDbObjec
     VyrRbkRoomQuantityData* room = workingRoomOf(surface.mTotal);
     if (!room)
         return ErrorStatus::missingInput;
-    VyrGeoFaces rest = faces;
-    if (leaveOutWhatIsMeasured(objectId, rest, *room->getSurfaces(kType)) && rest.empty())
+    if (!appendWhatIsNotMeasured(surface, {kType, room->mSpaceId, objectId}, faces, *room))
         return ErrorStatus::nothingToDo;
-    appendPickedFace(surface, {kType, room->mSpaceId, objectId}, std::move(rest), *room);
     surface.totalize(true);
     return ErrorStatus::ok;
 }

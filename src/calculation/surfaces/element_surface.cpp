@@ -10,9 +10,6 @@ namespace {
 using Contacts = CsArray<VyrGeoFaces>;
 using SubArea = CsDbCacheDataEntity;
 
-/// How little a plane may slope against a face that it misses.
-constexpr double kParallel = 1e-9;
-
 bool isCovering(const SubArea& subArea)
 {
     return subArea.mIsMergedPiece || subArea.mIsAddedPiece;
@@ -39,32 +36,6 @@ Contacts measurable(Contacts contacts)
         faces.removeIf([](const VyrGeoFace3d& face) { return !hasMeasure(face); });
     contacts.removeIf([](const VyrGeoFaces& faces) { return faces.empty(); });
     return contacts;
-}
-
-/// The part of the faces in front of the plane, or behind it.
-VyrGeoFaces partOf(const VyrGeoFaces& faces, const KxGePlane& plane, bool inFront)
-{
-    VyrGeoFaces part;
-    for (const VyrGeoFace3d& face : faces) {
-        // Over the face's own coordinates the distance from the plane grows evenly, along this gradient.
-        const auto distanceAt = [&](KxGePoint2d point) {
-            return plane.signedDistanceTo(face.mMatrix * face.mPlane.pointAt(point));
-        };
-        const double atOrigin = distanceAt({0, 0});
-        const KxGeVector2d gradient{distanceAt({1, 0}) - atOrigin, distanceAt({0, 1}) - atOrigin};
-        if (gradient.length() < kParallel) {
-            if ((atOrigin > 0) == inFront)
-                part.push_back(face);
-            continue;
-        }
-        const KxGePoint2d onPlane = KxGePoint2d{0, 0} + gradient * (-atOrigin / gradient.lengthSquared());
-        const KxGeVector2d along = inFront ? gradient.perpVector() : -gradient.perpVector();
-        // The part to the right of the line, which the gradient points into when it runs along.
-        if (auto kept = face.mProfile.splitByLine(onPlane, onPlane + along))
-            part.push_back({face.mMatrix, face.mPlane, std::move(*kept)});
-    }
-    part.removeIf([](const VyrGeoFace3d& face) { return face.mProfile.isEmpty() || !hasMeasure(face); });
-    return part;
 }
 
 /// Cuts the piece at the plane, and keeps it measured; false where none of it lies on that side.

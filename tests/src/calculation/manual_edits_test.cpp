@@ -267,7 +267,9 @@ TEST_P(PickedAndMeasured, AWallPickedWholeThatComesToBoundTheRoomCountsItsRoomSi
 
     const VyrRbkRoomQuantityData room = recalculated(kWalls + kWestUnmeasured - kDeduction);
     const VyrRbkSurfaceData& west = surfaceOf(room, "west");
-    ASSERT_THAT(west.mFaces, SizeIs(6)) << "the measured side and five picked ones";
+    // The wall is finished with Plaster on one side and Render on the other: its top, bottom and ends are parted.
+    ASSERT_THAT(west.mFaces, SizeIs(10))
+        << "the measured side, the far one, and the others in two at the core's middle";
     const VyrRbkSubFaceData& measured = *west.mFaces.front().getMainSubFace();
     EXPECT_EQ(measured.mCalculationType, eCalculationType::computed);
     EXPECT_EQ(materialsOf(measured), "Timber");

@@ -3,10 +3,13 @@
 #include "app/report.hpp"
 #include "app/settings.hpp"
 #include "calculation/material_manager.hpp"
+#include "calculation/surfaces/side_surfaces.hpp"
 #include "family/base/material.hpp"
 #include "family/elements/wall.hpp"
 #include "model/styles/dictionaries.hpp"
 #include "model/styles/material_assignment_data.hpp"
+#include "tags/pieces.hpp"
+#include "tests/src/calculation/room_editor.hpp"
 #include "tests/support/saved_report.hpp"
 
 #include <fmt/core.h>
@@ -175,6 +178,59 @@ protected:
         return text;
     }
 
+    static constexpr double kShell = 18 * 2.7;
+    /// Of the free wall picked whole, each of two finishes has its face, half of each end and half of its top and
+    /// bottom.
+    static constexpr double kHalf = 2 * 2.7 + 2 * 0.1 * 2.7 + 2 * 0.1 * 2;
+
+    /// Room 101 lists these walls by material, and they add up to its walls.
+    void expectWalls(app::RoomBook& book, const std::map<CString, double>& walls, const std::string& label)
+    {
+        const auto byMaterial = wallsByMaterial(book);
+        double sum = 0;
+        for (const auto& [material, area] : walls) {
+            EXPECT_NEAR(byMaterial.contains(material) ? byMaterial.at(material) : 0, area, 1e-6)
+                << label << ": " << material;
+            sum += area;
+        }
+        EXPECT_EQ(byMaterial.size(), walls.size()) << label;
+        EXPECT_NEAR(Figures(roomNumbered(book.style, "101"), GetParam()).walls, sum, 1e-6) << label;
+    }
+
+    /// Picks into room 101 by hand, in a calculation of its own.
+    app::RoomBook picking(const std::function<void(RoomEditor&)>& picks)
+    {
+        app::Calculation calculation;
+        calculation.run();
+        RoomEditor user(roomNumbered(calculation.style(), "101"), [&](std::string_view name) { return id(name); });
+        user.mPerMetre = GetParam().perMetre;
+        calculation.edit([&] { picks(user); });
+        return calculation.finish();
+    }
+
+    /// The picked pieces of the free wall that hold the given area, as the room has them.
+    std::vector<const VyrRbkSubFaceData*> pickedOfFreeWall(const VyrRbkRoomQuantityData& room, double area)
+    {
+        std::vector<const VyrRbkSubFaceData*> pieces;
+        for (const auto& surface : room.mSideSurfaces)
+            for (const VyrRbkFaceData& face : surface.mFaces)
+                if (const VyrRbkSubFaceData* main = face.getMainSubFace();
+                    main && main->mObjectId == id("free") && main->mCalculationType == eCalculationType::manual &&
+                    std::abs(dynamic_cast<const VyrRbkSubFaceAreaData&>(*main).mArea - GetParam().area(area)) < 1e-6)
+                    pieces.push_back(main);
+        return pieces;
+    }
+
+    /// Whether any quantity id is held by two pieces of the room.
+    static bool holdsAnIdTwice(const VyrRbkRoomQuantityData& room)
+    {
+        std::multiset<QuantityId> ids;
+        forEachPiece(room, [&](const VyrRbkSubFaceData& piece, const auto&) {
+            ids.insert(piece.mQuantityIds.begin(), piece.mQuantityIds.end());
+        });
+        return std::ranges::any_of(ids, [&](QuantityId id) { return ids.count(id) > 1; });
+    }
+
     /// The walls of room 101 by material, on the sheet of walls and on the totals sheet, which must agree.
     std::map<CString, double> wallsByMaterial(const app::RoomBook& book)
     {
@@ -232,7 +288,6 @@ TEST_P(WallEnds, AreFinishedWithTheLayersThatTheyCutButTheCore)
 
 TEST_P(WallEnds, BetweenTwoFinishesArePartedAtTheMiddleOfTheCoreAndCountOnce)
 {
-    constexpr double kShell = 18 * 2.7;
     constexpr double kFaces = 2 * 2.7;
     constexpr double kEnds = 2 * 2.7; // for each metre of the wall's thickness
     struct Case {
@@ -289,17 +344,108 @@ TEST_P(WallEnds, BetweenTwoFinishesArePartedAtTheMiddleOfTheCoreAndCountOnce)
     for (const auto& [name, plan, walls, middle, sides] : cases) {
         open(plan, GetParam());
         auto book = app::calculate(drawing());
-        auto& room = roomNumbered(book.style, "101");
-        const auto byMaterial = wallsByMaterial(book);
-        double sum = 0;
-        for (const auto& [material, area] : walls) {
-            EXPECT_NEAR(byMaterial.contains(material) ? byMaterial.at(material) : 0, area, 1e-6)
-                << name << ": " << material;
-            sum += area;
+        expectWalls(book, walls, name);
+        EXPECT_EQ(sidesOfFinishes(roomNumbered(book.style, "101"), middle), sides) << name;
+    }
+}
+
+TEST_P(WallEnds, PickedBetweenTwoFinishesArePartedAsMeasuredOnesAndCountOnce)
+{
+    using Pick = std::function<ErrorStatus(RoomEditor&)>;
+    struct Case {
+        const char* way;
+        Pick pick;
+        std::map<CString, double> walls;
+    };
+    const Case cases[] = {
+        {"whole into the room",
+         [](RoomEditor& user) {
+             return RbkAlgorithmComputeSideSurfaces::addManualSelectedObjectForRoom(user.id("free"), user.room());
+         },
+         {{"Plaster", kShell}, {"Tiles", kHalf}, {"Paint", kHalf}}},
+        {"an end into a wall's surface",
+         [](RoomEditor& user) {
+             return RbkAlgorithmComputeSideSurfaces::addManualSelectedFaceForRoom(
+                 user.id("free"), user.pickFaces("free", {0.2 * 2.7}), user.surface(eSurfaceType::side, "south"));
+         },
+         {{"Plaster", kShell}, {"Tiles", 0.1 * 2.7}, {"Paint", 0.1 * 2.7}}},
+    };
+    for (const auto& [way, pick, walls] : cases)
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(std::string(way) + (reversed ? ", the wall drawn the other way" : ""));
+            // The room does not go round the wall, and measures none of it.
+            open(withFreeWall("Split", 0.2, reversed ? Point2{3.5, 2} : Point2{1.5, 2},
+                              reversed ? Point2{1.5, 2} : Point2{3.5, 2})
+                     .change("room 101", R"({"holes": []})"),
+                 GetParam());
+            app::RoomBook book =
+                picking([&, pick = pick](RoomEditor& user) { ASSERT_EQ(pick(user), ErrorStatus::ok); });
+            for (int run = 0; run < 3; ++run, book = app::calculate())
+                expectWalls(book, walls, "run " + std::to_string(run));
         }
-        EXPECT_EQ(byMaterial.size(), walls.size()) << name;
-        EXPECT_NEAR(Figures(room, GetParam()).walls, sum, 1e-6) << name;
-        EXPECT_EQ(sidesOfFinishes(room, middle), sides) << name;
+}
+
+TEST_P(WallEnds, PickedKeepTheUsersEditsAndQuantityIdsInTheirParts)
+{
+    constexpr double kHalfEnd = 0.1 * 2.7;
+    const auto pickWhole = [](RoomEditor& user) {
+        ASSERT_EQ(RbkAlgorithmComputeSideSurfaces::addManualSelectedObjectForRoom(user.id("free"), user.room()),
+                  ErrorStatus::ok);
+    };
+    const Plan plan = withFreeWall("Split", 0.2, {1.5, 2}, {3.5, 2}).change("room 101", R"({"holes": []})");
+
+    // A half of an end that the user finishes in Timber keeps that, and its id.
+    open(plan, GetParam());
+    QuantityId edited = 0;
+    picking([&](RoomEditor& user) {
+        pickWhole(user);
+        const auto halves = pickedOfFreeWall(user.room(), kHalfEnd);
+        ASSERT_THAT(halves, SizeIs(4));
+        for (auto& surface : user.room().mSideSurfaces)
+            for (VyrRbkFaceData& face : surface.mFaces)
+                if (face.getMainSubFace() == halves.front())
+                    user.chooseMaterial(face, "Timber");
+        edited = halves.front()->mQuantityIds.front();
+    });
+    for (int run = 0; run < 2; ++run) {
+        auto book = app::calculate();
+        const auto& room = roomNumbered(book.style, "101");
+        const auto halves = pickedOfFreeWall(room, kHalfEnd);
+        ASSERT_THAT(halves, SizeIs(4)) << "run " << run;
+        const auto timber = std::ranges::find_if(halves, [](auto* half) { return materialsOf(*half) == "Timber"; });
+        ASSERT_NE(timber, halves.end()) << "run " << run;
+        EXPECT_THAT((*timber)->mQuantityIds, ElementsAre(edited)) << "run " << run;
+        EXPECT_FALSE(holdsAnIdTwice(room)) << "run " << run;
+        const auto byMaterial = wallsByMaterial(book);
+        EXPECT_NEAR(byMaterial.at("Timber"), kHalfEnd, 1e-6) << "run " << run;
+        EXPECT_NEAR(byMaterial.at("Tiles") + byMaterial.at("Paint"), 2 * kHalf - kHalfEnd, 1e-6) << "run " << run;
+        EXPECT_NEAR(byMaterial.at("Plaster"), kShell, 1e-6) << "run " << run;
+    }
+
+    // An end picked while it had one finish is parted when it comes to have two: one part keeps its id, as the first
+    // part of a measured end does, and the other has one of its own.
+    open(withFreeWall("Inner", 0.2, {1.5, 2}, {3.5, 2}).change("room 101", R"({"holes": []})"), GetParam());
+    std::set<QuantityId> whole;
+    picking([&](RoomEditor& user) {
+        pickWhole(user);
+        for (const VyrRbkSubFaceData* end : pickedOfFreeWall(user.room(), 2 * kHalfEnd))
+            whole.insert(end->mQuantityIds.front());
+    });
+    ASSERT_THAT(whole, SizeIs(2));
+    reopen(plan, GetParam());
+    for (int run = 0; run < 2; ++run) {
+        auto book = app::calculate();
+        const auto& room = roomNumbered(book.style, "101");
+        std::set<QuantityId> kept;
+        for (const VyrRbkSubFaceData* half : pickedOfFreeWall(room, kHalfEnd))
+            if (whole.contains(half->mQuantityIds.front()))
+                kept.insert(half->mQuantityIds.front());
+        EXPECT_EQ(kept, whole) << "run " << run;
+        EXPECT_THAT(pickedOfFreeWall(room, kHalfEnd), SizeIs(4)) << "run " << run;
+        EXPECT_FALSE(holdsAnIdTwice(room)) << "run " << run;
+        const auto byMaterial = wallsByMaterial(book);
+        EXPECT_NEAR(byMaterial.at("Tiles"), kHalf, 1e-6) << "run " << run;
+        EXPECT_NEAR(byMaterial.at("Paint"), kHalf, 1e-6) << "run " << run;
     }
 }
 
