@@ -197,14 +197,17 @@ protected:
         EXPECT_NEAR(Figures(roomNumbered(book.style, "101"), GetParam()).walls, sum, 1e-6) << label;
     }
 
-    /// Picks into room 101 by hand, in a calculation of its own.
+    /// Picks into room 101 by hand, in a calculation of its own, and brings its totals up to date as the grid does.
     app::RoomBook picking(const std::function<void(RoomEditor&)>& picks)
     {
         app::Calculation calculation;
         calculation.run();
         RoomEditor user(roomNumbered(calculation.style(), "101"), [&](std::string_view name) { return id(name); });
         user.mPerMetre = GetParam().perMetre;
-        calculation.edit([&] { picks(user); });
+        calculation.edit([&] {
+            picks(user);
+            user.room().totalize(true);
+        });
         return calculation.finish();
     }
 
@@ -369,6 +372,13 @@ TEST_P(WallEnds, PickedBetweenTwoFinishesArePartedAsMeasuredOnesAndCountOnce)
                  user.id("free"), user.pickFaces("free", {0.2 * 2.7}), user.surface(eSurfaceType::side, "south"));
          },
          {{"Plaster", kShell}, {"Tiles", 0.1 * 2.7}, {"Paint", 0.1 * 2.7}}},
+        // A member of another face takes that face's finish.
+        {"whole onto a wall",
+         [](RoomEditor& user) {
+             return RbkAlgorithmComputeSideSurfaces::addManualSelectedObjectForFace(
+                 user.id("free"), user.face(eSurfaceType::side, "east"));
+         },
+         {{"Plaster", kShell + 2 * kHalf}}},
     };
     for (const auto& [way, pick, walls] : cases)
         for (const bool reversed : {false, true}) {
