@@ -67,6 +67,21 @@ std::optional<VyrRbkFaceData> partOf(const VyrRbkFaceData& face, const KxGePlane
     return part;
 }
 
+/// What of a free beam stands in the room. What runs on past an open edge is the next room's, and so are its sides
+/// there; over a column lower than the room it is the room's. Within an element that the outline runs round, as a
+/// column in a hole, it is hidden, and a face of it that lies in one of the element's is the element's, which the walls
+/// measure whole. One that stands within the room's working shell, where the outline does not run round it, the room
+/// does not see.
+Tessor::Body partInRoom(CsDbCacheDataRoom& room, Tessor::Body beam)
+{
+    bodies::intersect(beam, room.towerWithinOutline());
+    for (auto& [id, wall] : room.mWallCaches)
+        if (bodies::overlap(beam, wall.bodyWorking()) &&
+            !bodies::overlap(wall.bodyWorking(), room.bodyClosedShellWorking()))
+            bodies::subtract(beam, wall.bodyWorking());
+    return beam;
+}
+
 /// The surface of one element while it is being put together.
 class ElementSurface {
 public:
@@ -123,11 +138,7 @@ Contacts ElementSurface::contactsWithRoom()
     Tessor::Body air = mRules.isFreeBeam         ? mCache.bodyAroundPieces()
                        : mElement.mIsMergedPiece ? mCache.bodyClosedShellOriginal()
                                                  : mCache.bodyClosedShellWorking();
-    // What of a free beam runs on past an open edge is the next room's, and so are its sides there; over a column that
-    // stands in the room it is the room's.
-    Tessor::Body body = mElement.bodyWorking();
-    if (mRules.isFreeBeam)
-        bodies::intersect(body, mCache.towerWithinOutline());
+    Tessor::Body body = mRules.isFreeBeam ? partInRoom(mCache, mElement.bodyWorking()) : mElement.bodyWorking();
     CsBodies covering, inside;
     for (SubArea& subArea : mElement.mSubAreas) {
         if (subArea.mIsAddedPiece)

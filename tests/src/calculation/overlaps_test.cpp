@@ -11,6 +11,34 @@ constexpr double kWalls = 18 * 2.7;
 constexpr const char* kBeam =
     R"({"id": "beam", "type": "beam", "style": "Steel", "from": [2, -0.1, 2.7], "to": [2, 4.1, 2.7], "width": 0.2, "depth": 0.3})";
 
+/// A column 0.4 square, from y = 1.8 to 2.2.
+std::string column(std::string_view id, double west, double height)
+{
+    return fmt::format(R"({{"id": "{}", "type": "column", "style": "Steel", "base": 0, "height": {},
+                           "outline": [[{}, 1.8], [{}, 1.8], [{}, 2.2], [{}, 2.2]]}})",
+                       id, height, west, west + 0.4, west + 0.4, west);
+}
+
+/// The ring of an outline round such a column, its edges naming it; for an empty name they name nothing.
+std::string holeRound(std::string_view column, double west)
+{
+    std::string ring;
+    for (const auto& [x, y] : {std::pair{west, 1.8}, {west + 0.4, 1.8}, {west + 0.4, 2.2}, {west, 2.2}}) {
+        const std::string corner = fmt::format("[{}, {}]", x, y);
+        ring += (ring.empty() ? "[" : ", ") +
+                (column.empty() ? corner : fmt::format(R"({{"at": {}, "by": "{}"}})", corner, column));
+    }
+    return ring + "]";
+}
+
+/// A beam 0.2 x 0.3 along x, with its top at the height.
+std::string beamAlongX(std::string_view id, double from, double to, double y, double top)
+{
+    return fmt::format(R"({{"id": "{}", "type": "beam", "style": "Steel", "width": 0.2, "depth": 0.3,
+                           "from": [{}, {}, {}], "to": [{}, {}, {}]}})",
+                       id, from, y, top, to, y, top);
+}
+
 struct Overlaps : PlacedModuleTest {
     Figures expectAreas(const Plan& plan, double walls, double floor, double ceiling)
     {
@@ -44,6 +72,20 @@ struct Overlaps : PlacedModuleTest {
                                  "outline": [[2, -1], [6, -1], [6, 5], [2, 5]]})";
         return {{"concrete first", Plan().room().remove("ceiling").add(concrete).add(timber)},
                 {"timber first", Plan().room().remove("ceiling").add(timber).add(concrete)}};
+    }
+
+    /// The room with holes in its outline and the elements that stand in and over them, as given and with the file
+    /// reversed.
+    void expectInEitherOrder(std::string_view name, std::string_view holes, const std::vector<std::string>& elements,
+                             double walls, double floor, double ceiling)
+    {
+        Plan plan = Plan().room().change("room 101", fmt::format(R"({{"holes": [{}]}})", holes));
+        for (const std::string& element : elements)
+            plan.add(element);
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", the file reversed" : ""));
+            expectAreas(reversed ? Plan(plan).reverse() : plan, walls, floor, ceiling);
+        }
     }
 
     /// A wall 0.1 thick stands 1 out from the south wall, at x = 2.
@@ -219,6 +261,52 @@ TEST_P(Overlaps, WhereOneBeamBearsOnAnotherNeitherIsSeen)
         expectAreas(beams(2.5, lowerFirst), kWalls - 4 * 0.06, 20,
                     20 + 2 * (0.2 + 0.3) * 4 + lowerAllRound - 2 * kContact);
     }
+}
+
+TEST_P(Overlaps, AFreeBeamShowsNoFaceWithinAColumnNorInTheColumnsFaces)
+{
+    // The column stands from x = 2 to 2.4, the beam runs along y = 2 or flush with the column's south face, and hangs
+    // free, but for one under the deck. Where it ends flush with the column's face or runs flush with one, that face
+    // is the column's, which the walls measure whole; where it bears into a face, that part of the face is hidden.
+    constexpr double kEnd = 0.2 * 0.3, kAllRound = 2 * (0.2 + 0.3), kUnderDeck = 2 * 0.3, kPlan = 0.4 * 0.4;
+    constexpr double kColumn = 1.6 * 2.7, kFloor = 20 - kPlan;
+    // A column lower than the room has its top among the walls; at 2.3 it reaches 0.1 into the beam, whose end shows
+    // above it.
+    constexpr double kReachingIn = 1.6 * 2.3 + kPlan - 0.2 * 0.1 - 0.2 * 0.4,
+                     kOverIt = 0.4 * (0.2 + 2 * 0.2) + 0.2 * 0.2;
+    struct Case {
+        const char* name;
+        double from, to, y, top, height;
+        double walls, ceiling;
+    };
+    for (const auto& [name, from, to, y, top, height, walls, ceiling] : {
+             Case{"from its face through it", 2, 5.15, 2, 2.5, 2.7, kWalls - 2 * kEnd + kColumn,
+                  kFloor + 2.6 * kAllRound},
+             {"from its far face", 2.4, 5.15, 2, 2.5, 2.7, kWalls - 2 * kEnd + kColumn, kFloor + 2.6 * kAllRound},
+             {"from the other side through it", -0.15, 2.4, 2, 2.5, 2.7, kWalls - 2 * kEnd + kColumn,
+              kFloor + 2 * kAllRound},
+             {"under the deck", 2, 5.15, 2, 2.7, 2.7, kWalls - 2 * kEnd + kColumn, kFloor + 2.6 * kUnderDeck},
+             {"through it along its face", -0.15, 5.15, 1.9, 2.5, 2.7, kWalls - 4 * kEnd + kColumn,
+              kFloor + 4.6 * kAllRound},
+             {"from the face of a lower column", 2, 5.15, 2, 2.5, 2.3, kWalls - kEnd + kReachingIn,
+              20 + 2.6 * kAllRound + kOverIt},
+             {"over a lower column", -0.15, 5.15, 2, 2.5, 2, kWalls - 2 * kEnd + 1.6 * 2 + kPlan, 20 + 5 * kAllRound},
+         }) {
+        expectInEitherOrder(name, holeRound("column", 2),
+                            {column("column", 2, height), beamAlongX("beam", from, to, y, top)}, walls, kFloor,
+                            ceiling);
+    }
+
+    const std::string throughFromItsFace = beamAlongX("beam", 2, 5.15, 2, 2.5);
+    expectInEitherOrder("beside a beam that ends in its far face", holeRound("column", 2),
+                        {column("column", 2, 2.7), throughFromItsFace, beamAlongX("other", -0.15, 2.4, 2, 2.5)},
+                        kWalls - 4 * kEnd + kColumn, kFloor, kFloor + 4.6 * kAllRound);
+    expectInEitherOrder("on to the far face of another column", holeRound("column", 2) + ", " + holeRound("next", 3.4),
+                        {column("column", 2, 2.7), column("next", 3.4, 2.7), beamAlongX("beam", 2, 3.8, 2, 2.5)},
+                        kWalls - 2 * kEnd + 2 * kColumn, kFloor - kPlan, kFloor - kPlan + kAllRound);
+    expectInEitherOrder("in a hole that names nothing", holeRound("", 2),
+                        {column("column", 2, 2.7), throughFromItsFace}, kWalls - 2 * kEnd + kColumn, kFloor,
+                        kFloor + 2.6 * kAllRound);
 }
 
 TEST_P(Overlaps, AHalfRoundColumnOnAWallIsMeasured)
