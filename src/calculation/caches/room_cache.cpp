@@ -48,7 +48,10 @@ Tessor::Body& CsDbCacheDataRoom::bodyClosedShellWorking()
 
 Tessor::Body CsDbCacheDataRoom::towerWithinOutline() const
 {
-    return mProfileWorking.rings().empty() ? Tessor::Body() : towerOn(VyrGeProfile(mProfileWorking.rings().front()));
+    if (mProfileWorking.rings().empty())
+        return {};
+    const VyrGeProfile outline(mProfileWorking.rings().front());
+    return towerOn(mPlanOverColumns.isEmpty() ? outline : outline.unite(mPlanOverColumns).value_or(outline));
 }
 
 Tessor::Body& CsDbCacheDataRoom::bodyAroundPieces()

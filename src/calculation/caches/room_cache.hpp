@@ -29,7 +29,8 @@ public:
     Tessor::Body& bodyClosedShellWorking();
     /// Where the pieces that stand into the room are seen from: the original shell, and the air beyond its open edges.
     Tessor::Body& bodyAroundPieces();
-    /// All that stands within the outer edge of the working profile, at any height, its holes included.
+    /// All that stands within the outer edge of the working profile, or over the columns that it runs round in a notch,
+    /// at any height, its holes included.
     [[nodiscard]] Tessor::Body towerWithinOutline() const;
 
     // Each is made when it is first asked for.
@@ -60,6 +61,8 @@ public:
     CsArray<VyrDbObjectId> mTopRoofIds;       ///< when that is a roof, all the roofs that close the room with it
     CsArray<VyrDbObjectId> mMergedElementIds; ///< stub walls and columns that are measured with the walls they stand on
     CsArray<Modifier> mModifiers;
+    /// Where the room goes on over the columns that its outline runs round without naming one alone all round.
+    VyrGeProfile mPlanOverColumns;
     /// The air beyond the edges of the outline that no element bounds; empty for a room without pieces.
     Tessor::Body mBodyBeyondOpenEdges;
 

@@ -189,7 +189,10 @@ private:
                 return;
             area = *rest;
         }
-        Tessor::Body air = partsTouching(area, mRoom.mProfileWorking).extrude(kZAxis * height);
+        const VyrGeProfile filled = partsTouching(area, mRoom.mProfileWorking);
+        auto& over = mRoom.mPlanOverColumns;
+        over = over.isEmpty() ? filled : over.unite(filled).value_or(over);
+        Tessor::Body air = filled.extrude(kZAxis * height);
         for (const Column* column : run)
             bodies::subtract(air, column->element->bodyWorking());
         bodies::unite(shell, air);

@@ -505,10 +505,41 @@ TEST_P(Measuring, AColumnAsHighAsTheRoomShowsItsSideAboveALowerOneThatItTouches)
 
 TEST_P(Measuring, ABeamThatHangsFreeOverALowerColumnIsMeasuredAllRound)
 {
-    // The beam's underside is 0.2 above the column, and it bears into the walls at either end.
-    calculate(withLowColumn(Plan().room(), {2, 2}).add(R"({"id": "beam", "type": "beam", "style": "Steel", "width": 0.2,
-        "depth": 0.3, "from": [-0.1, 2.25, 2.5], "to": [5.1, 2.25, 2.5]})"));
-    EXPECT_NEAR(figures().ceiling, 20 + 5 * (0.2 + 0.2 + 2 * 0.3), kTolerance);
+    // The beam's underside is 0.2 above the column, and it bears into the walls at either end. Where the column stands
+    // in a notch of the outline, the room goes on over it, and so does the beam.
+    const auto beam = [](Point2 from, Point2 to) {
+        return fmt::format(R"({{"id": "beam", "type": "beam", "style": "Steel", "width": 0.2, "depth": 0.3,
+                               "from": [{}, {}, 2.5], "to": [{}, {}, 2.5]}})",
+                           from.x, from.y, to.x, to.y);
+    };
+    // The column 2 high, on the corners given, and the room's outline.
+    const auto inNotch = [](Plan plan, std::string_view corners, std::string_view outline) {
+        return plan
+            .add(fmt::format(R"({{"id": "column", "type": "column", "style": "Steel", "base": 0, "height": 2,
+                                 "outline": [{}]}})",
+                             corners))
+            .change("room 101", fmt::format(R"({{"outline": [{}]}})", outline));
+    };
+    constexpr double kAllRound = 2 * (0.2 + 0.3);
+    for (const auto& [name, plan, length] : {
+             std::tuple{"in a hole", withLowColumn(Plan().room(), {2, 2}).add(beam({-0.1, 2.25}, {5.1, 2.25})), 5.0},
+             {"in a notch at a wall",
+              inNotch(Plan().room(), "[2, 0], [2.5, 0], [2.5, 0.5], [2, 0.5]",
+                      "[0, 0], [2, 0], [2, 0.5], [2.5, 0.5], [2.5, 0], [5, 0], [5, 4], [0, 4]")
+                  .add(beam({-0.1, 0.25}, {5.1, 0.25})),
+              5.0},
+             {"in a notch at an open edge",
+              inNotch(Plan().room().remove("east"), "[4.5, 1], [5, 1], [5, 1.5], [4.5, 1.5]",
+                      "[0, 0], [5, 0], [5, 1], [4.5, 1], [4.5, 1.5], [5, 1.5], [5, 4], [0, 4]")
+                  .add(beam({4.75, -0.1}, {4.75, 4.1})),
+              4.0},
+         }) {
+        for (const bool reversed : {false, true}) {
+            calculate(reversed ? Plan(plan).reverse() : plan);
+            EXPECT_NEAR(figures().ceiling, 20 + length * kAllRound, kTolerance)
+                << name << (reversed ? ", reversed" : "");
+        }
+    }
 }
 
 TEST_P(Measuring, AWideArcLeavesNoSliversOnTheFloorOrTheCeiling)
