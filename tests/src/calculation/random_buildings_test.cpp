@@ -12,8 +12,9 @@
 /// Where the room book rightly decides otherwise than a count of cells, the buildings stay out of it: every deck's
 /// underside is at the top of the walls, so that each room reaches up to it; there are no doors or windows, whose
 /// small reveals and deductions follow rules of their own; a partition parts walls only, so that no wall shows its end
-/// at an open edge; no beam lies half in a partition or overlaps a beam that hangs free, where faces in one plane
-/// would be claimed by either; no plinth runs under a wall.
+/// at an open edge; no beam lies half in a partition, and no two beams share volume but beams under the decks that
+/// cross, where faces in one plane would be claimed by either; no plinth runs under a wall. Each building is checked
+/// for these before it is counted.
 ///
 ///     ROOMBOOK_RANDOM_BUILDINGS=1000 [ROOMBOOK_RANDOM_FROM=5000] test_calculation --gtest_filter='RandomBuildings*'
 ///
@@ -129,6 +130,24 @@ struct Building {
                            [&](const Box& wall) { return wall.contains(x, y, 0); });
     }
 };
+
+bool isAlongX(const Box& beam)
+{
+    return beam.x1 - beam.x0 > beam.y1 - beam.y0;
+}
+
+/// Whether two beams share volume that the drawing does not mean them to share: only beams under the decks cross.
+/// Beams whose bodies overlap otherwise would have faces in one plane, which either may claim.
+bool clash(const Box& beam, const Box& other)
+{
+    return beam.overlaps(other) && !(beam.z1 == kStorey && other.z1 == kStorey && isAlongX(beam) != isAlongX(other));
+}
+
+/// Whether a beam runs along a partition and lies partly in it: beside it or flush with it is right.
+bool isHalfIn(const Box& beam, const Box& wall)
+{
+    return isAlongX(beam) == isAlongX(wall) && beam.overlapsInPlan(wall);
+}
 
 /// The ring of corners round the cells of a box that are in the mask, counter-clockwise. The cells in it are
 /// connected, and no two of them meet only at a corner.
@@ -353,26 +372,25 @@ private:
         const int at = between(0, breadth - width);
         Box body =
             alongX ? Box{from, at, top - depth, to, at + width, top} : Box{at, from, top - depth, at + width, to, top};
-        // One that hangs free bears on the beams under the decks that it crosses. Beams whose bodies overlap would have
-        // faces in one plane, which either may claim.
+        // One that hangs free bears on the beams under the decks that it crosses.
         if (top < kStorey)
             for (const Box& other : b.beams)
                 if (other.z1 == kStorey && other.overlapsInPlan(body))
                     top = std::min(top, other.z0);
         body.z1 = top;
         body.z0 = top - depth;
-        if (body.z0 < 42)
-            return;
-        for (const Box& other : b.beams)
-            if (other.overlaps(body) && (body.z1 < kStorey || other.z1 < kStorey))
-                return;
-        // Beside a partition or flush with it, not half in it.
-        for (const Box& wall : b.partitions) {
-            const bool parallel = alongX ? wall.x1 - wall.x0 > kInner : wall.y1 - wall.y0 > kInner;
-            if (parallel && wall.overlapsInPlan(body))
-                return;
-        }
-        mBuilding.beams.push_back(body);
+        if (body.z0 >= 42)
+            addBeam(body);
+    }
+
+    /// Unless it would share volume with another beam or lie half in a partition.
+    void addBeam(const Box& body)
+    {
+        Building& b = mBuilding;
+        if (std::none_of(b.beams.begin(), b.beams.end(), [&](const Box& other) { return clash(body, other); }) &&
+            std::none_of(b.partitions.begin(), b.partitions.end(),
+                         [&](const Box& wall) { return isHalfIn(body, wall); }))
+            b.beams.push_back(body);
     }
 
     /// Two beams end to end on an open edge, or side by side, flush with it from either side.
@@ -387,11 +405,11 @@ private:
         const int width = 2 * between(1, 3), depth = between(4, 6);
         if (chance(50)) {
             const int at = between(0, b.depth - width);
-            b.beams.push_back({-kOuter / 2, at, kStorey - depth, edge, at + width, kStorey});
-            b.beams.push_back({edge, at, kStorey - depth, b.width + kOuter / 2, at + width, kStorey});
+            addBeam({-kOuter / 2, at, kStorey - depth, edge, at + width, kStorey});
+            addBeam({edge, at, kStorey - depth, b.width + kOuter / 2, at + width, kStorey});
         } else {
-            b.beams.push_back({edge - width, -kOuter / 2, kStorey - depth, edge, b.depth + kOuter / 2, kStorey});
-            b.beams.push_back({edge, -kOuter / 2, kStorey - depth, edge + width, b.depth + kOuter / 2, kStorey});
+            addBeam({edge - width, -kOuter / 2, kStorey - depth, edge, b.depth + kOuter / 2, kStorey});
+            addBeam({edge, -kOuter / 2, kStorey - depth, edge + width, b.depth + kOuter / 2, kStorey});
         }
     }
 
@@ -520,7 +538,7 @@ std::vector<std::string> elementsOf(const Building& b)
     }
     for (std::size_t i = 0; i < b.beams.size(); ++i) {
         const Box& body = b.beams[i];
-        const bool alongX = body.x1 - body.x0 > body.y1 - body.y0;
+        const bool alongX = isAlongX(body);
         const double middle = static_cast<double>(alongX ? body.y0 + body.y1 : body.x0 + body.x1) / (2 * kPerMetre);
         const double top = metres(body.z1);
         elements.push_back(fmt::format(
@@ -658,6 +676,33 @@ std::map<std::string, Areas> countCells(const Building& b)
     return areas;
 }
 
+/// What the generator keeps out of the buildings: beams that share volume but where they cross under the decks,
+/// beams half in a partition, plinths under a wall, columns that share volume. One line for each.
+std::string conflictsOf(const Building& b)
+{
+    std::string lines;
+    const auto pairs = [&](const auto& items, const char* kind, auto&& isConflict) {
+        for (std::size_t i = 0; i < items.size(); ++i)
+            for (std::size_t j = i + 1; j < items.size(); ++j)
+                if (isConflict(items[i], items[j]))
+                    lines += fmt::format("  {} {} and {} share volume\n", kind, i + 1, j + 1);
+    };
+    pairs(b.beams, "beams", clash);
+    pairs(b.columns, "columns", [](const Column& one, const Column& other) { return one.body.overlaps(other.body); });
+    for (std::size_t i = 0; i < b.beams.size(); ++i)
+        for (std::size_t wall = 0; wall < b.partitions.size(); ++wall)
+            if (isHalfIn(b.beams[i], b.partitions[wall]))
+                lines += fmt::format("  beam {} lies half in partition {}\n", i + 1, wall + 1);
+    for (std::size_t i = 0; i < b.plinths.size(); ++i) {
+        const Box& plinth = b.plinths[i];
+        if (plinth.x0 < 0 || plinth.y0 < 0 || plinth.x1 > b.width || plinth.y1 > b.depth ||
+            std::any_of(b.partitions.begin(), b.partitions.end(),
+                        [&](const Box& wall) { return wall.overlapsInPlan(plinth); }))
+            lines += fmt::format("  plinth {} runs under a wall\n", i + 1);
+    }
+    return lines;
+}
+
 class RandomBuildings : public ModuleTest {
 protected:
     /// The module's figures by the room's number: the totals of each surface (under the material "") and of each
@@ -754,6 +799,10 @@ protected:
     void check(unsigned seed)
     {
         const Building building = Generator(seed).building();
+        if (const std::string conflicts = conflictsOf(building); !conflicts.empty()) {
+            ADD_FAILURE() << fmt::format("seed {} draws what the count cannot judge:\n{}", seed, conflicts);
+            return;
+        }
         const Placement& placement = kPlacements[seed % kPlacements.size()];
         const std::string lines = differences(building, placement);
         if (lines.empty())
