@@ -450,7 +450,9 @@ private:
     {
         Building& b = mBuilding;
         b.columns.push_back(column);
-        if (std::all_of(b.rooms.begin(), b.rooms.end(), [&](const Room& room) { return isOnePiece(b, room); }))
+        if (std::all_of(b.rooms.begin(), b.rooms.end(), [&](const Room& room) {
+                return !room.clear.overlapsInPlan(column.body) || isOnePiece(b, room);
+            }))
             return true;
         b.columns.pop_back();
         return false;
