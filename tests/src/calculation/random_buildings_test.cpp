@@ -45,10 +45,7 @@ constexpr int kPerMetre = 20;
 constexpr int kStorey = 54; ///< from the floor up to the undersides of all decks, 2.7
 constexpr int kOuter = 6;   ///< the outer walls' thickness
 constexpr int kInner = 4;   ///< a partition's
-constexpr int kFixedBuildings = 30;
-/// Seeds that the fixed buildings skip while the module measures them wrongly: a beam over a low column in a notch or a
-/// hole loses some of its faces.
-constexpr std::array kSkipped{1u, 16u, 21u, 22u};
+constexpr unsigned kFixedBuildings = 30;
 
 double metres(int cells)
 {
@@ -1032,13 +1029,9 @@ unsigned fromEnvironment(const char* name, unsigned otherwise)
 
 TEST_F(RandomBuildings, AreMeasuredAsTheirCellsAreCounted)
 {
-    unsigned fixed = 1;
-    for (int count = 0; count < kFixedBuildings; ++fixed)
-        if (std::find(kSkipped.begin(), kSkipped.end(), fixed) == kSkipped.end()) {
-            check(fixed);
-            ++count;
-        }
-    const unsigned from = fromEnvironment("ROOMBOOK_RANDOM_FROM", fixed);
+    for (unsigned seed = 1; seed <= kFixedBuildings; ++seed)
+        check(seed);
+    const unsigned from = fromEnvironment("ROOMBOOK_RANDOM_FROM", kFixedBuildings + 1);
     for (unsigned seed = from; seed < from + fromEnvironment("ROOMBOOK_RANDOM_BUILDINGS", 0); ++seed)
         check(seed);
 }
