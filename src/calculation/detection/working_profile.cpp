@@ -82,6 +82,20 @@ public:
         return footprint;
     }
 
+    /// What the walls leave of the area; nothing where they stand on all of it.
+    std::optional<VyrGeProfile> besideWalls(VyrGeProfile area)
+    {
+        for (auto& wall : mWalls) {
+            if (!mayOverlap(area, wall.cache->bodyOriginalClean()))
+                continue;
+            auto rest = area.subtract(wall.shadow());
+            if (!rest)
+                return std::nullopt;
+            area = std::move(*rest);
+        }
+        return area;
+    }
+
     /// Whether the point, on the edge of the area, lies on the edge of a wall.
     bool liesOnWall(const VyrGeProfile& area, KxGePoint2d point)
     {
@@ -122,8 +136,25 @@ bool fillsRecess(const VyrGeProfile& profile, const VyrGeRing& part, WallsBeside
     return touchesRoom;
 }
 
+/// The outer rings, each with its holes.
+KxArray<VyrGeProfile> partsOf(VyrGeProfile area)
+{
+    area.orderRings();
+    KxArray<VyrGeProfile> parts;
+    for (auto& ring : area.rings()) {
+        if (ring.area() > 0 || parts.empty())
+            parts.emplace_back(std::move(ring));
+        else
+            parts.back().appendRing(std::move(ring));
+    }
+    return parts;
+}
+
 void includeFootprint(VyrGeProfile& profile, VyrGeProfile footprint, WallsBeside& walls)
 {
+    // The footprint is clear of the walls, but not its outer rings where it has holes: a wall or a column may stand on
+    // the modifier there, and the room runs round that.
+    const bool hasHoles = std::ranges::any_of(footprint.rings(), [](const auto& ring) { return ring.area() < 0; });
     for (std::size_t index = footprint.rings().size(); index-- > 0;) {
         VyrGeRing ring = footprint.removeRingAt(index);
         if (ring.area() < 0) {
@@ -133,12 +164,14 @@ void includeFootprint(VyrGeProfile& profile, VyrGeProfile footprint, WallsBeside
         }
         if (!CsDbGeoFace3dManager::areVyrRingsTouching(ring, profile))
             continue;
-        const auto outside = VyrGeProfile(std::move(ring)).subtract(profile);
+        auto outside = VyrGeProfile(std::move(ring)).subtract(profile);
+        if (outside && hasHoles)
+            outside = walls.besideWalls(std::move(*outside));
         if (!outside)
             continue;
-        for (const auto& part : outside->rings())
-            if (part.area() > 0 && fillsRecess(profile, part, walls))
-                adopt(profile, profile.unite(VyrGeProfile(part)));
+        for (const VyrGeProfile& part : partsOf(std::move(*outside)))
+            if (fillsRecess(profile, part.rings().front(), walls))
+                adopt(profile, profile.unite(part));
     }
 }
 
