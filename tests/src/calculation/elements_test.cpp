@@ -24,11 +24,11 @@ constexpr const char* kCornerWindow = R"({"id": "window", "type": "cornerWindow"
 /// Two jambs, and a sill and a head that run round the corner.
 constexpr double kCornerReveals = (2 * 1.2 + 2 * (1 + 1.5 + kRevealDepth)) * kRevealDepth;
 
-std::string column(Point2 from, Point2 to)
+std::string column(Point2 from, Point2 to, double height = kHeight)
 {
-    return fmt::format(R"({{"id": "column", "type": "column", "style": "Steel", "base": 0, "height": 2.7,
+    return fmt::format(R"({{"id": "column", "type": "column", "style": "Steel", "base": 0, "height": {4},
                            "outline": [[{0}, {1}], [{2}, {1}], [{2}, {3}], [{0}, {3}]]}})",
-                       from.x, from.y, to.x, to.y);
+                       from.x, from.y, to.x, to.y, height);
 }
 
 /// The column is 0.4 square.
@@ -37,6 +37,28 @@ Plan withFreeColumn()
     return Plan().room().add(column({2, 2}, {2.4, 2.4})).change("room 101", R"({"holes": [[
         {"at": [2, 2], "by": "column"}, {"at": [2.4, 2], "by": "column"},
         {"at": [2.4, 2.4], "by": "column"}, {"at": [2, 2.4], "by": "column"}]]})");
+}
+
+constexpr double kPlinth = 0.2, kColumnSide = 0.4, kColumnFootprint = kColumnSide * kColumnSide;
+
+/// Plinths 2 by 2 on the floor, centred on the points, and a column 0.4 square from the corner, of the height, in a
+/// hole of the outline whose edges name it or nothing.
+Plan withColumnAmongPlinths(const std::vector<Point2>& plinths, Point2 from, double height, bool named)
+{
+    std::string modifiers, hole;
+    for (const Point2 centre : plinths)
+        modifiers += fmt::format(R"({}{{"operation": "add", "at": [{}, {}, 0], "size": [2, 2, {}]}})",
+                                 modifiers.empty() ? "" : ", ", centre.x, centre.y, kPlinth);
+    const Point2 to{from.x + kColumnSide, from.y + kColumnSide};
+    for (const Point2 corner : {from, Point2{to.x, from.y}, to, Point2{from.x, to.y}}) {
+        const std::string at = fmt::format("[{}, {}]", corner.x, corner.y);
+        hole += (hole.empty() ? "" : ", ") + (named ? R"({"at": )" + at + R"(, "by": "column"})" : at);
+    }
+    return Plan()
+        .room()
+        .change("floor", fmt::format(R"({{"modifiers": [{}]}})", modifiers))
+        .add(column(from, to, height))
+        .change("room 101", fmt::format(R"({{"holes": [[{}]]}})", hole));
 }
 
 /// A free-form space whose ceiling rises from 2 in the south to 2.6 in the north.
@@ -156,6 +178,52 @@ TEST_P(Elements, AFreeColumnCountsUntilItIsDemolished)
     expectAreas(kWalls + 1.6 * kHeight, 20 - 0.16, 20 - 0.16);
     calculate(eRenovationFilter::dropDemolished);
     expectAreas(kWalls, 20, 20);
+}
+
+TEST_P(Elements, AColumnOnOrBesideAPlinthKeepsItsSidesAndItsDeductionsWhereverThePlinthStands)
+{
+    // A plinth hides the foot of the walls and of the column's sides that it touches.
+    struct Case {
+        const char* name;
+        std::vector<Point2> plinths;
+        Point2 column;
+        /// The lengths of wall and of plinth edge that the plinths cover and leave open, and how many of the column's
+        /// sides they take the foot of.
+        double wallsHidden, plinthEdges, columnSidesHidden;
+    };
+    for (const auto& [name, plinths, corner, wallsHidden, plinthEdges, columnSidesHidden] : {
+             Case{"on a plinth against the south wall", {{2, 1}}, {1.8, 0.8}, 2, 6, 4},
+             {"on a plinth in the south-west corner", {{1, 1}}, {0.8, 0.8}, 4, 4, 4},
+             {"astride the edge of a plinth against the wall", {{2, 1}}, {2.8, 0.8}, 2, 6 - kColumnSide, 2},
+             {"beside a plinth against the wall, touching it", {{2, 1}}, {3, 0.5}, 2, 6 - kColumnSide, 1},
+             {"on a plinth clear of the walls", {{2, 2}}, {1.8, 1.8}, 0, 8, 4},
+             {"on the first of two plinths against the wall", {{2, 1}, {4, 1}}, {1.8, 0.8}, 6, 6, 4},
+             {"astride the joint of two plinths against the wall", {{2, 1}, {4, 1}}, {2.8, 0.8}, 6, 6, 4},
+         }) {
+        for (const double height : {kHeight, 1.5}) {
+            // Where the hole names the column the plinths are measured by themselves; where it names nothing, with the
+            // floor.
+            for (const bool named : {true, false}) {
+                for (const bool reversed : {false, true}) {
+                    SCOPED_TRACE(fmt::format("{}, {} high, {}{}", name, height, named ? "named" : "unnamed",
+                                             reversed ? ", reversed" : ""));
+                    Plan plan = withColumnAmongPlinths(
+                        reversed ? std::vector(plinths.rbegin(), plinths.rend()) : plinths, corner, height, named);
+                    open(reversed ? plan.reverse() : plan, GetParam());
+                    const bool separately = named;
+                    listSeparately(separately, false);
+                    calculate();
+
+                    // A lower column's top is a side of it, and the ceiling runs on above it.
+                    const double top = height < kHeight ? kColumnFootprint : 0;
+                    const double columnSides = kColumnSide * (4 * height - columnSidesHidden * kPlinth);
+                    expectAreas(kWalls - wallsHidden * kPlinth + columnSides + top,
+                                20 + (separately ? plinthEdges * kPlinth : 0) - kColumnFootprint,
+                                20 - kColumnFootprint + top);
+                }
+            }
+        }
+    }
 }
 
 TEST_P(Elements, ModifiersAndInterferencesAreMeasuredByThemselvesOrWithTheirHost)

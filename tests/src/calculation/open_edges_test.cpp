@@ -281,6 +281,26 @@ TEST_P(OpenEdges, APlinthInTheNextRoomHidesWhereItTouchesAPlinthOfThisOne)
     }
 }
 
+TEST_P(OpenEdges, AColumnOnAPlinthAtTheEdgeKeepsItsSidesAndItsDeductions)
+{
+    // The plinth, from x = 2 to 4, touches the edge; the column 0.4 square stands on it, and a hole of room 101's
+    // outline that names nothing runs round it.
+    constexpr double kSide = 2 * 0.2, kColumn = 0.4 * 0.4, kColumnSides = 4 * 0.4 * (Plan::kHeight - 0.2);
+    const Plan plan = openPlan()
+                          .change("floor", modifiers({plinthFrom({2, 1})}))
+                          .add(R"({"id": "column", "type": "column", "style": "Steel", "base": 0, "height": 2.7,
+                                   "outline": [[2.8, 1.8], [3.2, 1.8], [3.2, 2.2], [2.8, 2.2]]})")
+                          .change("room 101", R"({"holes": [[[2.8, 1.8], [3.2, 1.8], [3.2, 2.2], [2.8, 2.2]]]})");
+    for (const bool separately : {false, true}) {
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(fmt::format("separately: {}{}", separately, reversed ? ", reversed" : ""));
+            calculate(reversed ? Plan(plan).reverse() : plan, separately);
+            expectAreas({kWalls + kColumnSides, 16 + (separately ? 4 * kSide : 0) - kColumn, 16 - kColumn},
+                        {kWalls, 16, 16});
+        }
+    }
+}
+
 TEST_P(OpenEdges, EachPartOfABeamUnderTwoSlabsIsTheCeilingOfTheSlabAboveItInTheRoomInWhichItStands)
 {
     constexpr double kSide = 4 * 0.3;
