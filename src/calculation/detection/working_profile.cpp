@@ -96,6 +96,13 @@ public:
         return area;
     }
 
+    /// What the walls stand on of the area.
+    std::optional<VyrGeProfile> underWalls(const VyrGeProfile& area)
+    {
+        const auto rest = besideWalls(area);
+        return rest ? area.subtract(*rest) : area;
+    }
+
     /// Whether the point, on the edge of the area, lies on the edge of a wall.
     bool liesOnWall(const VyrGeProfile& area, KxGePoint2d point)
     {
@@ -153,13 +160,14 @@ KxArray<VyrGeProfile> partsOf(VyrGeProfile area)
 void includeFootprint(VyrGeProfile& profile, VyrGeProfile footprint, WallsBeside& walls)
 {
     // The footprint is clear of the walls, but not its outer rings where it has holes: a wall or a column may stand on
-    // the modifier there, and the room runs round that.
+    // the modifier there, and the room runs round that. The rest of a hole is the modifier's own, and floor.
     const bool hasHoles = std::ranges::any_of(footprint.rings(), [](const auto& ring) { return ring.area() < 0; });
     for (std::size_t index = footprint.rings().size(); index-- > 0;) {
         VyrGeRing ring = footprint.removeRingAt(index);
         if (ring.area() < 0) {
             ring.reverse();
-            adopt(profile, profile.subtract(VyrGeProfile(std::move(ring))));
+            if (const auto standing = walls.underWalls(VyrGeProfile(std::move(ring))))
+                adopt(profile, profile.subtract(*standing));
             continue;
         }
         if (!CsDbGeoFace3dManager::areVyrRingsTouching(ring, profile))
