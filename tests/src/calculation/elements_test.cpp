@@ -61,6 +61,29 @@ Plan withColumnAmongPlinths(const std::vector<Point2>& plinths, Point2 from, dou
         .change("room 101", fmt::format(R"({{"holes": [[{}]]}})", hole));
 }
 
+/// A kerb 0.5 wide and 0.2 high round the inside of the rectangle, as the solid of a modifier.
+std::string kerb(Point2 from, Point2 to)
+{
+    const std::array<Point2, 4> outer{from, Point2{to.x, from.y}, to, Point2{from.x, to.y}};
+    const std::array<Point2, 4> inner{Point2{from.x + 0.5, from.y + 0.5}, Point2{to.x - 0.5, from.y + 0.5},
+                                      Point2{to.x - 0.5, to.y - 0.5}, Point2{from.x + 0.5, to.y - 0.5}};
+    std::string faces;
+    const auto face = [&](std::initializer_list<std::pair<Point2, double>> corners) {
+        std::string points;
+        for (const auto& [corner, z] : corners)
+            points += fmt::format("{}[{}, {}, {}]", points.empty() ? "" : ", ", corner.x, corner.y, z);
+        faces += (faces.empty() ? "[" : ", [") + points + "]";
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::size_t j = (i + 1) % 4;
+        face({{outer[i], kPlinth}, {outer[j], kPlinth}, {inner[j], kPlinth}, {inner[i], kPlinth}});
+        face({{inner[i], 0}, {inner[j], 0}, {outer[j], 0}, {outer[i], 0}});
+        face({{outer[i], 0}, {outer[j], 0}, {outer[j], kPlinth}, {outer[i], kPlinth}});
+        face({{inner[j], 0}, {inner[i], 0}, {inner[i], kPlinth}, {inner[j], kPlinth}});
+    }
+    return fmt::format(R"({{"modifiers": [{{"operation": "add", "faces": [{}]}}]}})", faces);
+}
+
 /// A free-form space whose ceiling rises from 2 in the south to 2.6 in the north.
 Plan leanTo()
 {
@@ -221,6 +244,41 @@ TEST_P(Elements, AColumnOnOrBesideAPlinthKeepsItsSidesAndItsDeductionsWhereverTh
                                 20 + (separately ? plinthEdges * kPlinth : 0) - kColumnFootprint,
                                 20 - kColumnFootprint + top);
                 }
+            }
+        }
+    }
+}
+
+TEST_P(Elements, AKerbLeavesTheFloorWithinItAndWhatStandsThereToTheRoom)
+{
+    struct Case {
+        const char* name;
+        Point2 from, to;
+        double wallsHidden;
+    };
+    for (const auto& [name, from, to, wallsHidden] : {
+             Case{"against the south wall", {1, 0}, {3, 2}, 2},
+             {"clear of the walls", {1, 1}, {3, 3}, 0},
+         }) {
+        // It is 2 square, and its sides run round the outside, less what the walls hide, and round the opening of 1.
+        const double sides = (2 * 4 - wallsHidden + 4 * 1) * kPlinth;
+        const Point2 corner{from.x + 1 - kColumnSide / 2, from.y + 1 - kColumnSide / 2};
+        const Point2 opposite{corner.x + kColumnSide, corner.y + kColumnSide};
+        for (const bool withColumn : {false, true}) {
+            for (const bool reversed : {false, true}) {
+                SCOPED_TRACE(
+                    fmt::format("{}{}{}", name, withColumn ? ", round a column" : "", reversed ? ", reversed" : ""));
+                Plan plan = Plan().room().change("floor", kerb(from, to));
+                if (withColumn)
+                    plan.add(column(corner, opposite))
+                        .change("room 101",
+                                fmt::format(R"({{"holes": [[[{0}, {1}], [{2}, {1}], [{2}, {3}], [{0}, {3}]]]}})",
+                                            corner.x, corner.y, opposite.x, opposite.y));
+                calculate(reversed ? plan.reverse() : plan);
+
+                const double column = withColumn ? kColumnFootprint : 0;
+                expectAreas(kWalls - wallsHidden * kPlinth + (withColumn ? 4 * kColumnSide * kHeight : 0),
+                            20 + sides - column, 20 - column);
             }
         }
     }
