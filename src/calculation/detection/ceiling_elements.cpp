@@ -238,13 +238,37 @@ bool mergeIntoCeilings(CsDbCacheDataRoom& room, CsDbCacheDataEntity& beam)
     return true;
 }
 
+/// The room goes on above a low column that its outline runs round, but its shells take that air in only once its walls
+/// are found. Till then a beam hangs in it that hangs over such a column within the outline's extents; the shells cut
+/// away what of it lies beyond the room.
+bool hangsOverLowColumn(const Box3& region, const CsArray<CsDbCacheDataEntity*>& columns, CsDbCacheDataEntity& beam)
+{
+    for (auto* column : columns) {
+        Box3 above = region;
+        above.min.z = column->bodyWorking().interval().max.z;
+        if (above.min.z >= above.max.z - kHeightTolerance)
+            continue;
+        Tessor::Body air = Tessor::Body::box(above);
+        bodies::intersect(air, prismOver(cleanShadowOf(*column), beam.bodyWorking()));
+        if (bodies::overlap(air, beam.bodyWorking()))
+            return true;
+    }
+    return false;
+}
+
 void mergeMembers(CsDbCacheDataRoom& room, const Candidates& members)
 {
     const Box3 region = roomRegion(room);
-    for (auto& member : members.near(room, region)) {
+    CsArray<CsDbCacheDataEntity> near = members.near(room, region);
+    CsArray<CsDbCacheDataEntity*> columns;
+    for (auto& member : near)
+        if (isColumn(member.mId))
+            columns.push_back(&member);
+    for (auto& member : near) {
         // One that merely touches, as a beam flush in the floor or in a wall does, is no part of the ceiling.
-        const bool hangsInRoom = !isColumn(member.mId) && member.bodyWorking().interval().min.z <= region.max.z &&
-                                 bodies::overlap(room.bodyClosedShellOriginal(), member.bodyWorking());
+        const bool hangsInRoom = !columns.contains(&member) && member.bodyWorking().interval().min.z <= region.max.z &&
+                                 (bodies::overlap(room.bodyClosedShellOriginal(), member.bodyWorking()) ||
+                                  hangsOverLowColumn(region, columns, member));
         if (hangsInRoom && !mergeIntoCeilings(room, member))
             accept(room.mCeilingCaches, std::move(member));
     }

@@ -542,6 +542,118 @@ TEST_P(Measuring, ABeamThatHangsFreeOverALowerColumnIsMeasuredAllRound)
     }
 }
 
+TEST_P(Measuring, ABeamOverALowerColumnThatTheOutlineRunsRoundAddsWhatItAddsWithoutTheColumn)
+{
+    // Of the beams that `beam` draws.
+    constexpr double kWidth = 0.2, kDepth = 0.3;
+    using Footprint = std::pair<Point2, Point2>;
+    // On the floor, named after its first corner.
+    const auto withColumns = [](Plan plan, const CsArray<Footprint>& footprints, double height) {
+        for (const auto& [from, to] : footprints)
+            plan.add(fmt::format(R"({{"id": "column {0} {1}", "type": "column", "style": "Steel", "base": 0,
+                                     "height": {4}, "outline": [[{0}, {1}], [{2}, {1}], [{2}, {3}], [{0}, {3}]]}})",
+                                 from.x, from.y, to.x, to.y, height));
+        return plan;
+    };
+    // What the beam adds to the room's figures, and to its Steel ceiling.
+    struct Added {
+        double ceiling, walls, floor, steel;
+    };
+    const auto added = [&](const Plan& plan, const std::string& beamOfIt) {
+        calculate(plan);
+        const Figures without = figures();
+        const double steel = ceilingsByMaterial(room(), GetParam())["Steel"];
+        calculate(Plan(plan).add(beamOfIt));
+        return Added{figures().ceiling - without.ceiling, figures().walls - without.walls,
+                     figures().floor - without.floor, ceilingsByMaterial(room(), GetParam())["Steel"] - steel};
+    };
+    const Plan open =
+        Plan().room().remove("east").change("room 101", R"({"outline": [[0, 0], [5, 0], [5, 4], [0, 4]]})");
+    struct Beam {
+        const char* name;
+        Point2 from, to;
+        // How far it runs within the footprints, and by how many sides of the columns it enters them; one that
+        // enters by one side ends there.
+        double inColumns = 0;
+        int entries = 0;
+    };
+    struct Case {
+        const char* name;
+        Plan room; ///< without the columns
+        CsArray<Footprint> columns;
+        std::string outline;
+        CsArray<Beam> beams;
+    };
+    const CsArray<Beam> atSouthWall{{"beside it", {1, 0.5}, {5.15, 0.5}},
+                                    {"ending over it", {2.25, 4.15}, {2.25, 0.25}, 0.25, 1},
+                                    {"across it, flush with its side", {1, 0.4}, {5.15, 0.4}, 0.5, 2},
+                                    {"over it alone", {2.25, -0.15}, {2.25, 0.3}}};
+    const std::string notchAtSouthWall = R"({"outline": [[0, 0], [2, 0], [2, 0.5], [2.5, 0.5], [2.5, 0], [5, 0],
+                                                         [5, 4], [0, 4]]})";
+    for (const auto& [name, room, columns, outline, beams] : {
+             Case{"hole",
+                  Plan().room(),
+                  {{{2, 2}, {2.5, 2.5}}},
+                  R"({"holes": [[[2, 2], [2.5, 2], [2.5, 2.5], [2, 2.5]]]})",
+                  {{"beside it", {1, 2.5}, {5.15, 2.5}},
+                   {"ending over it", {2.25, 4.15}, {2.25, 2.25}, 0.25, 1},
+                   {"across it, flush with its side", {1, 2.4}, {5.15, 2.4}, 0.5, 2},
+                   {"over it alone", {2.1, 2.25}, {2.4, 2.25}}}},
+             {"notch at a wall", Plan().room(), {{{2, 0}, {2.5, 0.5}}}, notchAtSouthWall, atSouthWall},
+             {"notch of a column that runs on into the wall, the room open on one side",
+              open,
+              {{{2, -0.15}, {2.5, 0.5}}},
+              notchAtSouthWall,
+              atSouthWall},
+             {"notch of two columns that touch at a wall",
+              Plan().room(),
+              {{{2, 0}, {2.5, 0.5}}, {{2.5, 0}, {3, 0.5}}},
+              R"({"outline": [[0, 0], [2, 0], [2, 0.5], [3, 0.5], [3, 0], [5, 0], [5, 4], [0, 4]]})",
+              {atSouthWall[0],
+               atSouthWall[1],
+               {"across them, flush with their sides", {1, 0.4}, {5.15, 0.4}, 1, 2},
+               atSouthWall[3]}},
+             {"notch at an open edge",
+              open,
+              {{{4.5, 1}, {5, 1.5}}},
+              R"({"outline": [[0, 0], [5, 0], [5, 1], [4.5, 1], [4.5, 1.5], [5, 1.5], [5, 4], [0, 4]]})",
+              {{"beside it", {4.5, -0.15}, {4.5, 3}},
+               {"ending over it", {-0.15, 1.25}, {4.75, 1.25}, 0.25, 1},
+               {"across it, flush with its side", {4.6, -0.15}, {4.6, 4.15}, 0.5, 2},
+               {"over it alone", {4.6, 1.25}, {4.9, 1.25}}}},
+         }) {
+        const Plan low = withColumns(room, columns, 2).change("room 101", outline);
+        const Plan high = withColumns(room, columns, Plan::kHeight).change("room 101", outline);
+        // Free below the deck, and under it.
+        for (const double top : {2.55, Plan::kHeight}) {
+            const bool isFree = top < Plan::kHeight;
+            for (const auto& [beamName, beamFrom, beamTo, inColumns, entries] : beams) {
+                SCOPED_TRACE(
+                    fmt::format("{}, a beam {} {}", name, beamName, isFree ? "hanging free" : "under the deck"));
+                const std::string beamOfIt = beam({beamFrom.x, beamFrom.y, top}, {beamTo.x, beamTo.y, top});
+                const Added expected = added(room, beamOfIt);
+                for (const bool reversed : {false, true}) {
+                    SCOPED_TRACE(reversed ? "the file reversed" : "as drawn");
+                    const Added found = added(reversed ? Plan(low).reverse() : low, beamOfIt);
+                    EXPECT_NEAR(found.ceiling, expected.ceiling, kTolerance);
+                    EXPECT_NEAR(found.walls, expected.walls, kTolerance);
+                    EXPECT_NEAR(found.floor, expected.floor, kTolerance);
+                    EXPECT_NEAR(found.steel, expected.steel, kTolerance);
+                }
+                // As high as the room, the columns hide the beam's faces in them and its end there, and the sides by
+                // which it enters lose its section.
+                if (entries > 0) {
+                    const double hidden =
+                        inColumns * (2 * kDepth + (isFree ? 2 * kWidth : 0)) + (entries == 1 ? kWidth * kDepth : 0);
+                    const Added found = added(high, beamOfIt);
+                    EXPECT_NEAR(found.ceiling, expected.ceiling - hidden, kTolerance);
+                    EXPECT_NEAR(found.walls, expected.walls - entries * kWidth * kDepth, kTolerance);
+                }
+            }
+        }
+    }
+}
+
 TEST_P(Measuring, AWideArcLeavesNoSliversOnTheFloorOrTheCeiling)
 {
     // The room's arc is faceted otherwise than the centre line of its wall, which is longer.
