@@ -99,12 +99,14 @@ public:
         for (const VyrGeoFaces& faces : contacts)
             addFace(faces);
         for (SubArea& subArea : mElement.mSubAreas)
-            applySubArea(subArea, contacts);
+            if (isMeasuredWith(subArea))
+                applySubArea(subArea, contacts);
         partEndsBetweenTwoFinishes();
         return std::move(mSurface);
     }
 
 private:
+    bool isMeasuredWith(const SubArea& subArea) const;
     Contacts contactsWithRoom();
     void addFace(VyrGeoFaces faces);
     void applySubArea(SubArea& subArea, const Contacts& contacts);
@@ -130,6 +132,14 @@ private:
     VyrRbkSurfaceData mSurface;
 };
 
+/// Floors and ceilings are measured across the holes of the outline, and what stands in a hole is deducted by name. A
+/// free beam is not: what of it lies within a column there is left out, and the rest shows where it faces the room's
+/// air, which the hole is not.
+bool ElementSurface::isMeasuredWith(const SubArea& subArea) const
+{
+    return !mRules.isFreeBeam || !subArea.mIsAddedPiece;
+}
+
 Contacts ElementSurface::contactsWithRoom()
 {
     // The working shell runs straight through a stub wall, and past the beams that a slab deducts by name. Only the
@@ -141,6 +151,8 @@ Contacts ElementSurface::contactsWithRoom()
     Tessor::Body body = mRules.isFreeBeam ? partInRoom(mCache, mElement.bodyWorking()) : mElement.bodyWorking();
     CsBodies covering, inside;
     for (SubArea& subArea : mElement.mSubAreas) {
+        if (!isMeasuredWith(subArea))
+            continue;
         if (subArea.mIsAddedPiece)
             bodies::unite(air, subArea.bodyWorking());
         // A floor or ceiling falls into bays where something runs right across it; the side of a wall stays whole.
@@ -220,7 +232,8 @@ void ElementSurface::deductOpening(SubArea& opening, const Contacts& contacts)
 void ElementSurface::leaveOutOverlaps(VyrGeoFaces& faces, SubArea& deducted)
 {
     for (SubArea& other : mElement.mSubAreas) {
-        if (!yieldsTo(deducted, other) || !bodies::meet(other.bodyWorking(), deducted.bodyWorking()))
+        if (!isMeasuredWith(other) || !yieldsTo(deducted, other) ||
+            !bodies::meet(other.bodyWorking(), deducted.bodyWorking()))
             continue;
         SubArea& piece = isCovering(other) ? other : deducted;
         SubArea& opening = isCovering(other) ? deducted : other;
