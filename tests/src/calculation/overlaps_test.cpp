@@ -311,44 +311,60 @@ TEST_P(Overlaps, AFreeBeamShowsNoFaceWithinAColumnNorInTheColumnsFaces)
 
 TEST_P(Overlaps, AFreeBeamShowsEveryFaceBesideAColumnThatFacesTheAir)
 {
-    // The column stands from x = 2 to 2.4 and from y = 1.8 to 2.2; "next" stands against its west face, from x = 1.6
-    // and y = 1.9, so that one hole runs round both, which names nothing. Where the beam passes beside a column, or
-    // beside the step between two, its faces face the room; those within a column or on its faces are the column's,
-    // and hide what they cover of it.
-    const std::string column = R"({"id": "column", "type": "column", "style": "Steel", "base": 0, "height": 2.7,
-                                   "outline": [[2, 1.8], [2.4, 1.8], [2.4, 2.2], [2, 2.2]]})";
-    const std::string next = R"({"id": "next", "type": "column", "style": "Steel", "base": 0, "height": 2.7,
-                                 "outline": [[1.6, 1.9], [2, 1.9], [2, 2.2], [1.6, 2.2]]})";
-    const std::string roundBoth = "[[1.6, 1.9], [2, 1.9], [2, 1.8], [2.4, 1.8], [2.4, 2.2], [1.6, 2.2]]";
-    constexpr double kPlan = 0.4 * 0.4, kNextPlan = 0.4 * 0.3, kColumn = 1.6 * 2.7, kBoth = 2.4 * 2.7;
+    // Where a beam passes beside a column, or beside the step between two, its faces face the room; those within a
+    // column or on its faces are the column's, and hide what they cover of it. The holes round the columns name them,
+    // or name nothing.
+    struct Columns {
+        std::vector<std::string> elements;
+        std::string named, unnamed;
+        double plan, sides;
+    };
+    // The column from x = 2 to 2.4 and from y = 1.8 to 2.2; "next" stands 1 east of it, or against its west face from
+    // x = 1.6 and y = 1.9, so that one hole runs round both.
+    const Columns alone{{column("column", 2, 2.7)}, holeRound("column", 2), holeRound("", 2), 0.4 * 0.4, 1.6 * 2.7};
+    const Columns inARow{{column("column", 2, 2.7), column("next", 3.4, 2.7)},
+                         holeRound("column", 2) + ", " + holeRound("next", 3.4),
+                         holeRound("", 2) + ", " + holeRound("", 3.4),
+                         2 * 0.4 * 0.4,
+                         2 * 1.6 * 2.7};
+    const Columns inACorner{
+        {column("column", 2, 2.7), R"({"id": "next", "type": "column", "style": "Steel", "base": 0, "height": 2.7,
+                                       "outline": [[1.6, 1.9], [2, 1.9], [2, 2.2], [1.6, 2.2]]})"},
+        R"([{"at": [1.6, 1.9], "by": "next"}, {"at": [2, 1.9], "by": "column"}, {"at": [2, 1.8], "by": "column"},
+            {"at": [2.4, 1.8], "by": "column"}, {"at": [2.4, 2.2], "by": "column"}, {"at": [2, 2.2], "by": "next"},
+            {"at": [1.6, 2.2], "by": "next"}])",
+        "[[1.6, 1.9], [2, 1.9], [2, 1.8], [2.4, 1.8], [2.4, 2.2], [1.6, 2.2]]",
+        0.4 * 0.4 + 0.4 * 0.3,
+        2.4 * 2.7};
+    constexpr double kPlan = 0.4 * 0.4;
     struct Case {
         const char* name;
+        const Columns& columns;
         double from, to, y, width;
-        bool withNext;
         double hidden;             ///< of the columns' faces
         double hanging, underDeck; ///< the beam's faces, hanging free and under the deck
     };
-    for (const auto& [name, from, to, y, width, withNext, hidden, hanging, underDeck] : {
+    for (const auto& [name, columns, from, to, y, width, hidden, hanging, underDeck] : {
              // Its sides pass the column 0.1 away, and its top and bottom show there too.
-             Case{"wider than the column, through it", -0.15, 5.15, 2, 0.6, false, 4 * 0.4 * 0.3,
+             Case{"wider than the column, through it", alone, -0.15, 5.15, 2, 0.6, 4 * 0.4 * 0.3,
                   2 * 0.3 * 5 + 2 * (0.6 * 5 - kPlan), 2 * 0.3 * 5},
+             {"wider than two columns, through both", inARow, -0.15, 5.15, 2, 0.6, 8 * 0.4 * 0.3,
+              2 * 0.3 * 5 + 2 * (0.6 * 5 - 2 * kPlan), 2 * 0.3 * 5},
              // Its north side runs 0.1 into the column.
-             {"partly within the column along its length", -0.15, 5.15, 1.8, 0.2, false, 0.3 * (0.4 + 2 * 0.1),
+             {"partly within the column along its length", alone, -0.15, 5.15, 1.8, 0.2, 0.3 * (0.4 + 2 * 0.1),
               0.3 * (5 + 4.6) + 2 * (0.2 * 5 - 0.4 * 0.1), 0.3 * (5 + 4.6)},
              // It ends on the column's west face, its north side 0.1 into the next.
-             {"into the corner of two columns", -0.15, 2, 1.9, 0.2, true, 0.3 * (0.1 + 0.4 + 0.1),
+             {"into the corner of two columns", inACorner, -0.15, 2, 1.9, 0.2, 0.3 * (0.1 + 0.4 + 0.1),
               0.3 * (2 + 1.6) + 2 * (0.2 * 2 - 0.4 * 0.1), 0.3 * (2 + 1.6)},
          }) {
-        const double floor = 20 - kPlan - (withNext ? kNextPlan : 0);
-        const double walls = kWalls - (to > 5 ? 2 : 1) * width * 0.3 + (withNext ? kBoth : kColumn) - hidden;
-        std::vector<std::string> elements{column};
-        if (withNext)
-            elements.push_back(next);
+        const double floor = 20 - columns.plan;
+        const double walls = kWalls - (to > 5 ? 2 : 1) * width * 0.3 + columns.sides - hidden;
         for (const auto& [top, beam] : {std::pair{2.5, hanging}, {2.7, underDeck}}) {
+            std::vector<std::string> elements = columns.elements;
             elements.push_back(beamAlongX("beam", from, to, y, top, width));
-            expectInEitherOrder(fmt::format("{}, its top at {}", name, top), withNext ? roundBoth : holeRound("", 2),
-                                elements, walls, floor, floor + beam);
-            elements.pop_back();
+            for (const auto& [holes, naming] : {std::pair{columns.named, ""}, {columns.unnamed, ", naming nothing"}})
+                expectInEitherOrder(fmt::format("{}, its top at {}{}", name, top, naming), holes, elements, walls,
+                                    floor, floor + beam);
         }
     }
 }
