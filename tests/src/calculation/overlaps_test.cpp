@@ -292,9 +292,11 @@ TEST_P(Overlaps, AFreeBeamShowsNoFaceWithinAColumnNorInTheColumnsFaces)
               20 + 2.6 * kAllRound + kOverIt},
              {"over a lower column", -0.15, 5.15, 2, 2.5, 2, kWalls - 2 * kEnd + 1.6 * 2 + kPlan, 20 + 5 * kAllRound},
          }) {
-        expectInEitherOrder(name, holeRound("column", 2),
-                            {column("column", 2, height), beamAlongX("beam", from, to, y, top)}, walls, kFloor,
-                            ceiling);
+        for (const auto& [holes, naming] :
+             {std::pair{holeRound("column", 2), ""}, {holeRound("", 2), ", naming nothing"}})
+            expectInEitherOrder(name + std::string(naming), holes,
+                                {column("column", 2, height), beamAlongX("beam", from, to, y, top)}, walls, kFloor,
+                                ceiling);
     }
 
     const std::string throughFromItsFace = beamAlongX("beam", 2, 5.15, 2, 2.5);
