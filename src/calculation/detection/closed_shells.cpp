@@ -116,10 +116,21 @@ private:
     }
 
     /// The run turns round what lies to its right, where the columns stand, rather than pass them by as it may pass a
-    /// wall.
-    static bool bendsRound(VyrGeRing run)
+    /// wall: it is closed the way that the outline would go straight past them, on along the lines of its ends to where
+    /// they meet, or across where they do not meet ahead of it.
+    static bool bendsRound(VyrGeRing run, const End& from, const End& to)
     {
-        run.appendSegment(KxGeCurve2d{run.segments().back().end, run.segments().front().start, 0});
+        const KxGePoint2d start = run.segments().front().start, end = run.segments().back().end;
+        const KxGeVector2d onto = from.onward.normalized(), onward = to.onward.normalized();
+        if (const double turn = onto.cross(onward); std::abs(turn) > kTouchTolerance) {
+            const KxGePoint2d corner = start + onto * ((end - start).cross(onward) / turn);
+            if ((corner - start).dot(onto) > 0 && (end - corner).dot(onward) > 0) {
+                run.appendSegment(KxGeCurve2d{end, corner, 0});
+                run.appendSegment(KxGeCurve2d{corner, start, 0});
+                return run.area() < -kTouchTolerance * run.length();
+            }
+        }
+        run.appendSegment(KxGeCurve2d{end, start, 0});
         return run.area() < -kTouchTolerance * run.length();
     }
 
@@ -153,17 +164,17 @@ private:
                 for (const Column* column : along[index % count])
                     run.appendUnique(column);
             }
-            if (!bendsRound(round))
-                continue;
-            fillOver(run,
-                     {End{edges[first % count].start, edges[(first - 1) % count].tangentAt(1)},
-                      End{edges[(index - 1) % count].end, edges[index % count].tangentAt(0)}},
-                     shell, height);
+            const End from{edges[first % count].start, edges[(first - 1) % count].tangentAt(1)};
+            const End to{edges[(index - 1) % count].end, edges[index % count].tangentAt(0)};
+            if (bendsRound(round, from, to))
+                fillOver(run, {from, to}, shell, height);
         }
     }
 
     /// Over the columns' footprints, less what other elements stand on. Where the outline leaves the columns at no
-    /// element, at an open edge say, the room ends on the line on which the outline goes on.
+    /// element, at an open edge say, the room ends on the line on which the outline goes on. The run takes in every
+    /// column that the outline goes on along, so another column at its end only touches it there, as one beyond an
+    /// open edge may.
     void fillOver(const Run& run, const CsArray<End>& ends, Tessor::Body& shell, double height)
     {
         VyrGeProfile area;
@@ -175,9 +186,10 @@ private:
             if (isInRun || !area.getExtents().overlaps(element.bodyOriginalClean().interval().xy(), kTouchTolerance))
                 continue;
             const VyrGeProfile shadow = cleanShadowOf(element);
-            openEnds.removeIf([&](const End& end) {
-                return shadow.pointContainment(end.point) != VyrGeProfile::Containment::outside;
-            });
+            if (std::ranges::find(mColumns, id, &Column::id) == mColumns.end())
+                openEnds.removeIf([&](const End& end) {
+                    return shadow.pointContainment(end.point) != VyrGeProfile::Containment::outside;
+                });
             const auto rest = area.subtract(shadow);
             if (!rest)
                 return;

@@ -388,6 +388,80 @@ TEST_P(OpenEdges, AColumnLowerThanTheRoomsLeavesTheCeilingWholeOverItInTheRoomsT
     }
 }
 
+/// A column from corner to corner of its plan, of that height.
+std::string column(std::string_view id, Point2 from, Point2 to, double height)
+{
+    return fmt::format(R"({{"id": "{}", "type": "column", "style": "Steel", "base": 0, "height": {},
+                           "outline": [[{}, {}], [{}, {}], [{}, {}], [{}, {}]]}})",
+                       id, height, from.x, from.y, to.x, from.y, to.x, to.y, from.x, to.y);
+}
+
+TEST_P(OpenEdges, ColumnsThatTouchAtTheEdgeCountOnceOverBothRooms)
+{
+    // Each stands in a notch of the outlines, against a wall or the edge; what one shows above a lower one, and the
+    // room above a low one, count once over both rooms, whichever room each column stands in. The figures are those of
+    // the walls and the columns' sides and tops, less the walls behind the columns.
+    struct Case {
+        std::string_view name;
+        std::string columns, west, east, whole;
+        double walls, ceiling;
+    };
+    const std::string againstTheSouthWall = column("east column", {4, 0}, {4.3, 0.6}, 1.2);
+    const char* besideIt = "[0, 0], [4, 0], [4, 0.1], [3.45, 0.1], [3.45, 0.35], [4, 0.35]";
+    const char* roundIt = "[4, 0.6], [4.3, 0.6], [4.3, 0], [8, 0], [8, 4]";
+    const char* roundTheOneAstride = R"({"at": [4, 0.4], "by": "astride"}, )"
+                                     "[4.3, 0.4], [4.3, 0], [8, 0], [8, 4]";
+    const char* besideTheOneAstride = "[0, 0], [3.95, 0], [3.95, 0.4], [3.4, 0.4], [3.4, 0.75], [4, 0.75]";
+    const char* besideTheFullOne = "[3.9, 3.6], [3.9, 3.9], [3.45, 3.9], [3.45, 4], [0, 4]";
+    const auto outline = [](std::string_view points) { return fmt::format(R"({{"outline": [{}]}})", points); };
+    for (const auto& [name, columns, west, east, whole, walls, ceiling] : {
+             Case{"a higher one against a low one beyond the edge",
+                  column("west column", {3.45, 0.1}, {4, 0.35}, 1.4) + ", " + againstTheSouthWall,
+                  fmt::format("{}, [4, 4], [0, 4]", besideIt), fmt::format("{}, [4, 4]", roundIt),
+                  fmt::format("{}, {}, [0, 4]", besideIt, roundIt),
+                  2 * kWalls + (0.35 + 0.3 + 0.6 - 0.3) * 1.2 + 0.18 + (0.25 + 2 * 0.55) * 1.4 + 0.25 * 0.2 + 0.1375,
+                  32},
+             {"a full one against a low one beyond the edge",
+              column("west column", {3.45, 0.1}, {4, 0.35}, Plan::kHeight) + ", " + againstTheSouthWall,
+              fmt::format("{}, [4, 4], [0, 4]", besideIt), fmt::format("{}, [4, 4]", roundIt),
+              fmt::format("{}, {}, [0, 4]", besideIt, roundIt),
+              2 * kWalls + (0.35 + 0.3 + 0.6 - 0.3) * 1.2 + 0.18 + (0.25 + 2 * 0.55) * Plan::kHeight + 0.25 * 1.5,
+              32 - 0.1375},
+             {"a lower one against a low one astride the edge",
+              column("astride", {3.95, 0}, {4.3, 0.4}, 1.8) + ", " + column("west column", {3.4, 0.4}, {4, 0.75}, 1.4),
+              fmt::format("{}, [4, 4], [0, 4]", besideTheOneAstride), fmt::format("{}, [4, 4]", roundTheOneAstride),
+              fmt::format("{}, {}, [0, 4]", besideTheOneAstride, roundTheOneAstride),
+              2 * kWalls + (0.4 + 0.35 + 0.4 - 0.35) * 1.8 + 0.14 + (0.35 + 0.6 + 0.35 + 0.6 - 2 * 0.05) * 1.4 + 0.21,
+              32},
+             {"a low one against a full one astride the edge",
+              column("astride", {3.9, 3.6}, {4.35, 4}, Plan::kHeight) + ", " +
+                  column("west column", {3.45, 3.9}, {3.9, 4.1}, 1.1),
+              fmt::format("[0, 0], [4, 0], [4, 3.6], {}", besideTheFullOne),
+              "[4, 0], [8, 0], [8, 4], [4.35, 4], [4.35, 3.6], [4, 3.6]",
+              fmt::format("[0, 0], [8, 0], [8, 4], [4.35, 4], [4.35, 3.6], {}", besideTheFullOne),
+              2 * kWalls + (0.4 + 0.45 + 0.4 - 0.45) * Plan::kHeight + (0.45 + 0.1 - 0.1 - 0.45) * 1.1 + 0.045,
+              32 - 0.18},
+         }) {
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", reversed" : ""));
+            const auto drawn = [&](Plan plan) {
+                plan.add(columns);
+                return reversed ? plan.reverse() : plan;
+            };
+            calculate(drawn(openPlan().remove("room 102").change("room 101", outline(whole))), true);
+            const Figures inOne(roomNumbered(mBook.style, "101"), GetParam());
+            EXPECT_NEAR(inOne.walls, walls, kTolerance);
+            EXPECT_NEAR(inOne.ceiling, ceiling, kTolerance);
+            calculate(drawn(openPlan().change("room 101", outline(west)).change("room 102", outline(east))), true);
+            const Figures in101(roomNumbered(mBook.style, "101"), GetParam());
+            const Figures in102(roomNumbered(mBook.style, "102"), GetParam());
+            EXPECT_NEAR(in101.walls + in102.walls, walls, kTolerance);
+            EXPECT_NEAR(in101.floor + in102.floor, inOne.floor, kTolerance);
+            EXPECT_NEAR(in101.ceiling + in102.ceiling, ceiling, kTolerance);
+        }
+    }
+}
+
 TEST_P(OpenEdges, NothingThatStandsAwayFromTheNextRoomChangesItsFigures)
 {
     // Across room 101, flush with the edge; beyond 2 m and beyond twice a wall's depth from room 102.
