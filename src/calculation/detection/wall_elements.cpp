@@ -2,6 +2,7 @@
 #include "calculation/caches/element_shape.hpp"
 #include "calculation/current_calculation.hpp"
 #include "calculation/detection/phases.hpp"
+#include "calculation/detection/working_profile.hpp"
 #include "family/elements/inserts.hpp"
 
 namespace detection {
@@ -19,14 +20,47 @@ bool touchesShell(const Tessor::Body& shell, const Tessor::Body& wall)
     return bodies::meet(lowered, wall);
 }
 
+/// The room may go on above a column lower than it that its outline runs round, and see there the side of another
+/// that stands beyond the outline: in the next room, against the low one.
+Tessor::Body airOverLowColumns(CsDbCacheDataRoom& room, double top)
+{
+    Tessor::Body air;
+    for (auto& [id, element] : room.mWallCaches) {
+        const double height = element.bodyWorking().interval().max.z;
+        if (!isMember(id) || element.mIsMergedPiece || height >= top - Tessor::gEpsAbs)
+            continue;
+        const VyrGeProfile shadow = cleanShadowOf(element);
+        Tessor::Body over = shadow.extrude(kZAxis * top);
+        bodies::subtract(over, shadow.extrude(kZAxis * height));
+        if (air.isEmpty())
+            air = std::move(over);
+        else
+            bodies::unite(air, over);
+    }
+    return air;
+}
+
 /// The walls of the storeys below and above may run through the slabs, right up to the room; they are not its own.
 void acceptTouchingWalls(CsDbCacheDataRoom& room, const Candidates& walls, const Box3& region)
 {
-    for (auto& wall : walls.near(room, region))
-        if (!room.mWallCaches.contains(wall.mId) && !room.mMergedElementIds.contains(wall.mId) &&
-            VyrDbObjectRef(wall.mId).boundsSpaces() && bodies::areLevel(wall.bodyWorking().interval(), region) &&
-            touchesShell(room.bodyClosedShellOriginal(), wall.bodyWorking()))
-            accept(room.mWallCaches, std::move(wall));
+    CsArray<CsDbCacheDataEntity> near = walls.near(room, region);
+    near.removeIf([&](CsDbCacheDataEntity& wall) {
+        return room.mWallCaches.contains(wall.mId) || room.mMergedElementIds.contains(wall.mId) ||
+               !VyrDbObjectRef(wall.mId).boundsSpaces() || !bodies::areLevel(wall.bodyWorking().interval(), region);
+    });
+    const auto acceptTouching = [&](const Tessor::Body& air) {
+        for (auto wall = near.begin(); wall != near.end();) {
+            if (!touchesShell(air, wall->bodyWorking())) {
+                ++wall;
+                continue;
+            }
+            accept(room.mWallCaches, std::move(*wall));
+            wall = near.erase(wall);
+        }
+    };
+    acceptTouching(room.bodyClosedShellOriginal());
+    if (const Tessor::Body overColumns = airOverLowColumns(room, region.max.z); !overColumns.isEmpty())
+        acceptTouching(overColumns);
 }
 
 /// An opening matters to a room up to twice its depth away: that is where the room on its inner side is looked for.
