@@ -60,6 +60,14 @@ std::string beam(Point2 from, Point2 to, double top = Plan::kHeight, std::string
                        id, from.x, from.y, top, to.x, to.y, top);
 }
 
+/// A column from corner to corner of its plan, of that height.
+std::string column(std::string_view id, Point2 from, Point2 to, double height)
+{
+    return fmt::format(R"({{"id": "{}", "type": "column", "style": "Steel", "base": 0, "height": {},
+                           "outline": [[{}, {}], [{}, {}], [{}, {}], [{}, {}]]}})",
+                       id, height, from.x, from.y, to.x, from.y, to.x, to.y, from.x, to.y);
+}
+
 /// The plan with a deck of concrete up to x = 4 and of timber beyond, the one or the other first in the file.
 Plan withJointAtFour(Plan plan, bool concreteFirst)
 {
@@ -388,14 +396,6 @@ TEST_P(OpenEdges, AColumnLowerThanTheRoomsLeavesTheCeilingWholeOverItInTheRoomsT
     }
 }
 
-/// A column from corner to corner of its plan, of that height.
-std::string column(std::string_view id, Point2 from, Point2 to, double height)
-{
-    return fmt::format(R"({{"id": "{}", "type": "column", "style": "Steel", "base": 0, "height": {},
-                           "outline": [[{}, {}], [{}, {}], [{}, {}], [{}, {}]]}})",
-                       id, height, from.x, from.y, to.x, from.y, to.x, to.y, from.x, to.y);
-}
-
 TEST_P(OpenEdges, ColumnsThatTouchAtTheEdgeCountOnceOverBothRooms)
 {
     // Each stands in a notch of the outlines, against a wall or the edge; what one shows above a lower one, and the
@@ -409,6 +409,7 @@ TEST_P(OpenEdges, ColumnsThatTouchAtTheEdgeCountOnceOverBothRooms)
     const std::string againstTheSouthWall = column("east column", {4, 0}, {4.3, 0.6}, 1.2);
     const char* besideIt = "[0, 0], [4, 0], [4, 0.1], [3.45, 0.1], [3.45, 0.35], [4, 0.35]";
     const char* roundIt = "[4, 0.6], [4.3, 0.6], [4.3, 0], [8, 0], [8, 4]";
+    // Where it leaves the edge, the outline of room 102 names the column astride, which touches the lower one there.
     const char* roundTheOneAstride = R"({"at": [4, 0.4], "by": "astride"}, )"
                                      "[4.3, 0.4], [4.3, 0], [8, 0], [8, 4]";
     const char* besideTheOneAstride = "[0, 0], [3.95, 0], [3.95, 0.4], [3.4, 0.4], [3.4, 0.75], [4, 0.75]";
