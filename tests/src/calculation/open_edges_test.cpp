@@ -463,6 +463,32 @@ TEST_P(OpenEdges, ColumnsThatTouchAtTheEdgeCountOnceOverBothRooms)
     }
 }
 
+TEST_P(OpenEdges, ABeamOverALowColumnOfTheNextRoomStaysOutOfARoomRoundIt)
+{
+    // Room 101 is an L round room 102, whose outline runs round a column 1.5 high without naming it; a free beam hangs
+    // over the column, within room 101's extents but wholly in room 102.
+    const Plan plan = Plan()
+                          .shell(8, 4)
+                          .space("101", {{0, 0}, {8, 0}, {8, 2}, {4, 2}, {4, 4}, {0, 4}})
+                          .space("102", {{4, 2}, {8, 2}, {8, 4}, {4, 4}})
+                          .change("room 102", R"({"holes": [[[6, 3], [6.5, 3], [6.5, 3.5], [6, 3.5]]]})")
+                          .add(R"({"id": "column", "type": "column", "style": "Steel", "base": 0, "height": 1.5,
+                                   "outline": [[6, 3], [6.5, 3], [6.5, 3.5], [6, 3.5]]})");
+    calculate(plan, true);
+    const Areas without = areasOf("101");
+    for (const bool beamFirst : {false, true}) {
+        SCOPED_TRACE(beamFirst ? "the beam first in the file" : "the beam last in the file");
+        const std::string over = beam({5, 3.25}, {7.5, 3.25}, 2.5);
+        calculate(beamFirst ? Plan(plan).add(over).reverse() : Plan(plan).add(over), true);
+        const Areas in101 = areasOf("101");
+        EXPECT_NEAR(in101.walls, without.walls, kTolerance);
+        EXPECT_NEAR(in101.floor, without.floor, kTolerance);
+        EXPECT_NEAR(in101.ceiling, without.ceiling, kTolerance);
+        // The beam all round, ends included: 2.5 long, 0.2 wide, 0.3 deep.
+        EXPECT_NEAR(areasOf("102").ceiling, 4 * 2 + 2 * 2.5 * 0.2 + 2 * 2.5 * 0.3 + 2 * 0.2 * 0.3, kTolerance);
+    }
+}
+
 TEST_P(OpenEdges, NothingThatStandsAwayFromTheNextRoomChangesItsFigures)
 {
     // Across room 101, flush with the edge; beyond 2 m and beyond twice a wall's depth from room 102.
