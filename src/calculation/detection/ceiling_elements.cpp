@@ -349,4 +349,9 @@ bool isMember(const VyrDbObjectId& id)
     return id.isKindOf(VyrDbStructuralMember::desc());
 }
 
+bool isFreeColumn(const VyrDbObjectId& id, const CsDbCacheDataEntity& element)
+{
+    return isMember(id) && !element.mIsMergedPiece;
+}
+
 } // namespace detection

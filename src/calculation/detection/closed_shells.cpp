@@ -52,7 +52,7 @@ public:
     explicit ColumnsInOutline(CsDbCacheDataRoom& room) : mRoom(room)
     {
         for (auto& [id, element] : room.mWallCaches)
-            if (isMember(id) && !element.mIsMergedPiece)
+            if (isFreeColumn(id, element))
                 mColumns.push_back({id, &element, cleanShadowOf(element)});
     }
 

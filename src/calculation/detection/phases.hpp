@@ -37,6 +37,8 @@ inline constexpr double kHeightTolerance = 1e-6;
 
 bool isRoof(const VyrDbObjectId& id);
 bool isMember(const VyrDbObjectId& id);
+/// Whether a wall element stands by itself, as a column does, rather than being measured with the wall it stands on.
+bool isFreeColumn(const VyrDbObjectId& id, const CsDbCacheDataEntity& element);
 
 /// Makes a sub area of each hole of the slab-like elements that lies near the room.
 void addHoles(CsDbCacheDataRoom& room, EntityCacheMap& elements);

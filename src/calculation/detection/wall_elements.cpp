@@ -27,11 +27,11 @@ Tessor::Body airOverLowColumns(CsDbCacheDataRoom& room, double top)
     Tessor::Body air;
     for (auto& [id, element] : room.mWallCaches) {
         const double height = element.bodyWorking().interval().max.z;
-        if (!isMember(id) || element.mIsMergedPiece || height >= top - Tessor::gEpsAbs)
+        if (!isFreeColumn(id, element) || height >= top - Tessor::gEpsAbs)
             continue;
-        const VyrGeProfile shadow = cleanShadowOf(element);
-        Tessor::Body over = shadow.extrude(kZAxis * top);
-        bodies::subtract(over, shadow.extrude(kZAxis * height));
+        Tessor::Body over = cleanShadowOf(element)
+                                .extrude(kZAxis * (top - height))
+                                .transformed(KxGeMatrix3d::translation(kZAxis * height));
         if (air.isEmpty())
             air = std::move(over);
         else
