@@ -7,6 +7,7 @@
 #include "framework/room_book_utils.hpp"
 #include "framework/texts.hpp"
 #include "geometry/geometry_manager.hpp"
+#include "geometry/outlines.hpp"
 #include "model/results/containers.hpp"
 #include "model/results/measuring.hpp"
 #include "model/results/side_sub_face.hpp"
@@ -120,26 +121,6 @@ void appendPickedMember(VyrRbkSubFaceGroupData& group, const PieceSource& source
     group.mMembers.emplace_back(std::move(piece));
 }
 
-/// The face that the calculation measures where picked faces of the object lie; null where it measures none. Picked
-/// faces are in the coordinates of their object, measured ones in those of the room.
-VyrRbkFaceData* measuredFaceAt(const VyrDbObjectId& objectId, const VyrGeoFaces& picked,
-                               CsArray<VyrRbkSurfaceData>& surfaces)
-{
-    if (picked.empty())
-        return nullptr;
-    for (VyrRbkSurfaceData& surface : surfaces)
-        for (VyrRbkFaceData& face : surface.mFaces) {
-            const VyrRbkSubFaceData* main = face.getMainSubFace();
-            if (!isComputed(face) || !main || main->mObjectId != objectId || main->mTouchingFaces.empty())
-                continue;
-            const VyrGeoFaces seen = seenFrom(main->mTouchingFaces.front().mMatrix, picked);
-            if (seen.front().mPlane.isEqualTo(main->mTouchingFaces.front().mPlane) &&
-                CsDbGeoFace3dManager::instance().areProfilesTouching(seen, main->mTouchingFaces))
-                return &face;
-        }
-    return nullptr;
-}
-
 /// Takes a measured face from a picked one where they share an area; true when they do.
 bool cutAway(VyrGeoFace3d& picked, const VyrGeoFace3d& measured)
 {
@@ -155,6 +136,90 @@ bool cutAway(VyrGeoFace3d& picked, const VyrGeoFace3d& measured)
     return true;
 }
 
+/// A piece that the calculation measures of the object's body and adds to the room: its own, or one of what another
+/// element adds to that body or takes from it, which is listed in its surface under that element.
+bool addsOf(const VyrRbkSubFaceData& piece, const VyrRbkSurfaceData& surface, const VyrDbObjectId& objectId)
+{
+    const bool isOfBody =
+        piece.mObjectId == objectId || (surface.mObjectId == objectId && piece.mSubAreaType == eSubAreaModifierOther);
+    return isComputed(piece) && piece.mSign == eOperator::add && isOfBody;
+}
+
+/// The face seen from its other side. A reveal looks out of the layers that it lies on, a picked face into its body.
+VyrGeoFace3d turnedRound(VyrGeoFace3d face)
+{
+    const KxGePlane turned = face.mPlane.reversed();
+    const KxGeMatrix3d inPlane = turned.frame().inverse() * face.mPlane.frame();
+    const KxGeMatrix2d flat{inPlane.origin.xy(), inPlane.xAxis.xy(), inPlane.yAxis.xy()};
+    face.mPlane = turned;
+    face.mProfile.transformBy(flat);
+    if (flat.determinant() < 0)
+        reverseRings(face.mProfile);
+    return face;
+}
+
+/// Walks what the calculation measures of an object's body, and so counts in the room: the pieces of its faces, those
+/// that its modifiers and interferences add to them (the sides of a pilaster, the inside of a niche), and the reveals
+/// of its openings, which have no piece of their own. Each comes with the face that holds it and with its faces in the
+/// room's coordinates, looking into the body as picked faces do. The walk stops where `visit` answers true.
+template <class Surfaces, class Visit>
+void visitMeasured(const VyrDbObjectId& objectId, Surfaces& surfaces, const Visit& visit)
+{
+    for (auto& surface : surfaces)
+        for (auto& face : surface.mFaces) {
+            if (!isComputed(face))
+                continue;
+            for (auto& group : face.mGroups) {
+                for (auto& member : group.mMembers)
+                    if (!deducts(group) && addsOf(*member, surface, objectId) &&
+                        visit(face, member.get(), member->mTouchingFaces))
+                        return;
+                const auto* deduction = dynamic_cast<const VyrRbkSubFaceSideData*>(group.mTotal.get());
+                if (!deduction || !group.mMembers.empty() || surface.mObjectId != objectId)
+                    continue;
+                VyrGeoFaces reveals;
+                for (const VyrGeoFace3d& reveal : deduction->mRevealFaces)
+                    reveals.push_back(turnedRound(reveal));
+                if (!reveals.empty() && visit(face, nullptr, reveals))
+                    return;
+            }
+        }
+}
+
+VyrGeoFaces measuredOf(const VyrDbObjectId& objectId, const CsArray<VyrRbkSurfaceData>& surfaces)
+{
+    VyrGeoFaces measured;
+    visitMeasured(objectId, surfaces, [&](const VyrRbkFaceData&, const VyrRbkSubFaceData*, const VyrGeoFaces& faces) {
+        measured.appendAll(faces);
+        return false;
+    });
+    return measured;
+}
+
+/// Where the calculation measures faces picked of an object: the face, and the piece unless they lie on reveals.
+struct Measured {
+    VyrRbkFaceData* face = nullptr;
+    VyrRbkSubFaceData* piece = nullptr;
+};
+
+/// Nothing where it measures none of them. Picked faces are in the coordinates of their object, measured ones in those
+/// of the room.
+Measured measuredAt(const VyrDbObjectId& objectId, const VyrGeoFaces& picked, CsArray<VyrRbkSurfaceData>& surfaces)
+{
+    Measured found;
+    if (picked.empty())
+        return found;
+    visitMeasured(objectId, surfaces, [&](VyrRbkFaceData& face, VyrRbkSubFaceData* piece, const VyrGeoFaces& faces) {
+        const VyrGeoFaces seen = seenFrom(faces.front().mMatrix, picked);
+        if (!seen.front().mPlane.isEqualTo(faces.front().mPlane) ||
+            !CsDbGeoFace3dManager::instance().areProfilesTouching(seen, faces))
+            return false;
+        found = {&face, piece};
+        return true;
+    });
+    return found;
+}
+
 /// Leaves out of faces picked of an object what the calculation measures of them; true when it measures any of that. A
 /// face that this leaves without measure goes.
 bool leaveOutWhatIsMeasured(const VyrDbObjectId& objectId, VyrGeoFaces& picked,
@@ -162,12 +227,7 @@ bool leaveOutWhatIsMeasured(const VyrDbObjectId& objectId, VyrGeoFaces& picked,
 {
     if (picked.empty())
         return false;
-    VyrGeoFaces measured;
-    for (const VyrRbkSurfaceData& surface : surfaces)
-        for (const VyrRbkFaceData& face : surface.mFaces)
-            if (const VyrRbkSubFaceData* main = face.getMainSubFace();
-                isComputed(face) && main && main->mObjectId == objectId && !main->mTouchingFaces.empty())
-                measured.appendAll(seenFrom(picked.front().mMatrix, main->mTouchingFaces));
+    const VyrGeoFaces measured = seenFrom(picked.front().mMatrix, measuredOf(objectId, surfaces));
 
     bool any = false;
     for (std::size_t index = picked.size(); index-- > 0;) {
@@ -209,18 +269,18 @@ void handFaceToMeasured(VyrRbkFaceData picked, const VyrRbkFaceData& storedFace,
     measured.update(picked);
 }
 
-/// A picked member that the calculation has come to measure whole counts once: the measured face's main piece takes it
-/// for its predecessor, with its edits and quantity id, unless that piece has found its predecessor already.
-void handMemberToMainPiece(const VyrRbkSubFaceData& picked, VyrRbkFaceData& measured)
+/// A picked piece that the calculation has come to measure whole counts once: the measured piece takes it for its
+/// predecessor, with its edits and quantity id, unless that piece has found its predecessor already.
+void handPieceTo(const VyrRbkSubFaceData& picked, VyrRbkSubFaceData& measured)
 {
     const std::unique_ptr<VyrRbkSubFaceData> predecessor = picked.clone();
     predecessor->mCalculationType = eCalculationType::computed;
-    measured.getMainSubFace()->update(*predecessor);
+    measured.update(*predecessor);
 }
 
-/// A picked member that the calculation measures in part keeps the rest; one that it measures whole is handed over, as
-/// long as it counts. True when any member changed; a group that this leaves without members goes, lest its total keep
-/// their sum.
+/// A picked member that the calculation measures in part keeps the rest; one that it measures whole goes, as long as it
+/// counts, and is handed over to the piece that measures it. True when any member changed; a group that this leaves
+/// without members goes, lest its total keep their sum.
 bool handOverMembers(CsArray<VyrRbkSubFaceGroupData>& groups, CsArray<VyrRbkSurfaceData>& surfaces)
 {
     bool any = false;
@@ -241,12 +301,10 @@ bool handOverMembers(CsArray<VyrRbkSubFaceGroupData>& groups, CsArray<VyrRbkSurf
                 any = true;
                 continue;
             }
-            VyrRbkFaceData* measured = countsAgain(picked, group)
-                                           ? measuredFaceAt(picked.mObjectId, picked.mTouchingFaces, surfaces)
-                                           : nullptr;
-            if (!measured)
+            if (!countsAgain(picked, group))
                 continue;
-            handMemberToMainPiece(picked, *measured);
+            if (const Measured measured = measuredAt(picked.mObjectId, picked.mTouchingFaces, surfaces); measured.piece)
+                handPieceTo(picked, *measured.piece);
             members.removeAt(member);
             any = true;
         }
@@ -327,9 +385,23 @@ VyrRbkSurfaceData* successorOf(const VyrRbkSurfaceData& stored, eSurfaceType typ
     return heir ? heir : room.getSurfaceDataFor(stored.mObjectId, type, kManual, true, true);
 }
 
+/// The groups that the user added to a stored face go into its successor: picked ones measured again, typed ones as
+/// they are.
+template <eSurfaceType kType>
+void carryGroups(VyrRbkFaceData& storedFace, VyrRbkFaceData& successor)
+{
+    for (std::size_t index = 1; index < storedFace.mGroups.size(); ++index) {
+        VyrRbkSubFaceGroupData& group = storedFace.mGroups[index];
+        if (group.mCalculationType == kManual)
+            RbkManualEdits<kType>::updateManualSelectedObjectForFace(group, successor);
+        else if (group.mCalculationType == eCalculationType::numerical)
+            successor.mGroups.push_back(group);
+    }
+}
+
 /// A picked face, measured again, goes into the surface with what the calculation does not measure of it and with the
-/// groups that the user added to it; one that the calculation has come to measure whole is handed over to the measured
-/// face.
+/// groups that the user added to it. One that the calculation has come to measure whole is handed over to the measured
+/// face; where a modifier's piece or a reveal measures it, that face takes the groups, and the piece the edits.
 template <eSurfaceType kType>
 void carryPickedFace(VyrRbkFaceData face, VyrRbkFaceData& storedFace, VyrRbkSurfaceData& surface,
                      VyrRbkRoomQuantityData& room)
@@ -339,25 +411,23 @@ void carryPickedFace(VyrRbkFaceData face, VyrRbkFaceData& storedFace, VyrRbkSurf
     // A face without groups has no picked piece to hand over, only its total.
     VyrGeoFaces rest = main->mTouchingFaces;
     if (!face.mGroups.empty() && leaveOutWhatIsMeasured(main->mObjectId, rest, surfaces)) {
-        if (!rest.empty()) {
-            main->mTouchingFaces = std::move(rest);
-            main->calculateFromMembers();
-        } else if (VyrRbkFaceData* measured = measuredFaceAt(main->mObjectId, main->mTouchingFaces, surfaces)) {
-            handFaceToMeasured(std::move(face), storedFace, *measured);
+        if (rest.empty()) {
+            const Measured measured = measuredAt(main->mObjectId, main->mTouchingFaces, surfaces);
+            if (measured.face && measured.piece == measured.face->getMainSubFace()) {
+                handFaceToMeasured(std::move(face), storedFace, *measured.face);
+            } else if (measured.face) {
+                if (measured.piece)
+                    handPieceTo(*main, *measured.piece);
+                carryGroups<kType>(storedFace, *measured.face);
+            }
             return;
         }
+        main->mTouchingFaces = std::move(rest);
+        main->calculateFromMembers();
     }
     if (!main->isModified(VyrRbkSubFaceData::eSubSurfaceMaterials))
         assignMaterials(*main, room);
-    VyrRbkFaceData& carried = surface.mFaces.emplace_back(std::move(face));
-
-    for (std::size_t index = 1; index < storedFace.mGroups.size(); ++index) {
-        VyrRbkSubFaceGroupData& group = storedFace.mGroups[index];
-        if (group.mCalculationType == kManual)
-            RbkManualEdits<kType>::updateManualSelectedObjectForFace(group, carried);
-        else if (group.mCalculationType == eCalculationType::numerical)
-            carried.mGroups.push_back(group);
-    }
+    carryGroups<kType>(storedFace, surface.mFaces.emplace_back(std::move(face)));
 }
 
 /// A face that the user added is carried over, and a picked one measured again. Of a wall's end between two finishes,

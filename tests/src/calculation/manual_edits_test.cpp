@@ -10,6 +10,8 @@
 #include "model/results/containers.hpp"
 #include "tests/src/calculation/room_editor.hpp"
 
+#include <fmt/core.h>
+
 using namespace testing;
 
 namespace {
@@ -152,6 +154,12 @@ protected:
     /// bottom 8 to 8.3 long.
     static inline const double kLongSouthOthers =
         (8.3 + 0.3 * std::sqrt(2) + 0.3) * Plan::kHeight + 2 * (8 + 8.3) / 2 * 0.3;
+    /// Of a wall of the room, picked whole: its far side, top and bottom, and its mitres, 0.3 deep on the square.
+    static inline const double kWallUnmeasured =
+        5.6 * Plan::kHeight + 2 * (5 + 5.6) / 2 * 0.3 + 2 * 0.3 * std::sqrt(2) * Plan::kHeight;
+    /// Each slab of 5.6 by 4.6 and 0.25 thick shows the room 5 by 4 of its face towards the room; the rest of that
+    /// face, its far face and its edges are not the room's.
+    static constexpr double kSlabUnmeasured = 5.6 * 4.6 - 20 + 5.6 * 4.6 + 2 * (5.6 + 4.6) * 0.25;
 
     static Plan farWest() { return Plan().room().change("west", R"({"from": [-20.15, 4.15], "to": [-20.15, -0.15]})"); }
     static Plan longSouth(bool last)
@@ -395,15 +403,13 @@ TEST_P(PickedAndMeasured, AColumnPickedWholeThenGoneRoundByTheOutlineCountsItsSi
 
 TEST_P(PickedAndMeasured, PickingAMeasuredWallAddsWhatIsNotMeasuredOfIt)
 {
-    // The far side is 5.6 long, top and bottom 5 to 5.6, and the mitres are 0.3 deep on the square.
-    const double unmeasured = 5.6 * Plan::kHeight + 2 * (5 + 5.6) / 2 * 0.3 + 2 * 0.3 * std::sqrt(2) * Plan::kHeight;
     for (const auto& [way, pick] : kWholePicks) {
         SCOPED_TRACE(way);
         open(Plan().room(), GetParam());
         correct([&, pick = pick](RoomEditor& user) {
             ASSERT_EQ(pick(user, "south"), ErrorStatus::ok);
             user.room().totalize(true);
-            EXPECT_NEAR(Figures(user.room(), GetParam()).walls, kWalls + unmeasured, 1e-9);
+            EXPECT_NEAR(Figures(user.room(), GetParam()).walls, kWalls + kWallUnmeasured, 1e-9);
             const VyrGeoFaces roomSide = sideOf("south", {0, -1, 0});
             VyrRbkFaceData& east = user.face(eSurfaceType::side, "east");
             EXPECT_EQ(Walls::addManualSelectedFaceForRoom(user.id("south"), roomSide,
@@ -415,7 +421,7 @@ TEST_P(PickedAndMeasured, PickingAMeasuredWallAddsWhatIsNotMeasuredOfIt)
                       ErrorStatus::nothingToDo);
         });
 
-        recalculated(kWalls + unmeasured);
+        recalculated(kWalls + kWallUnmeasured);
     }
 }
 
@@ -547,9 +553,6 @@ TEST_P(PickedAndMeasured, WhatIsLeftOfAPickedSideKeepsTheUsersEditsAndQuantityId
 
 TEST_P(PickedAndMeasured, PickingAMeasuredSlabAddsWhatIsNotMeasuredOfIt)
 {
-    // Each slab of 5.6 by 4.6 and 0.25 thick shows the room 5 by 4 of its face towards the room; the rest of that face,
-    // its far face and its edges are not the room's.
-    constexpr double kUnmeasured = 5.6 * 4.6 - 20 + 5.6 * 4.6 + 2 * (5.6 + 4.6) * 0.25;
     using Floors = RbkAlgorithmComputeFloorSurfaces;
     const std::array<std::tuple<const char*, double Figures::*, std::function<ErrorStatus(RoomEditor&)>>, 4> picks{
         {{"the ceiling into the room", &Figures::ceiling,
@@ -573,12 +576,179 @@ TEST_P(PickedAndMeasured, PickingAMeasuredSlabAddsWhatIsNotMeasuredOfIt)
         correct([&, pick = pick](RoomEditor& user) {
             ASSERT_EQ(pick(user), ErrorStatus::ok);
             user.room().totalize(true);
-            EXPECT_NEAR(area(user.room()), 20 + kUnmeasured, 1e-9);
+            EXPECT_NEAR(area(user.room()), 20 + kSlabUnmeasured, 1e-9);
         });
 
         for (int run = 0; run < 3; ++run) {
             auto book = app::calculate();
-            EXPECT_NEAR(area(roomNumbered(book.style, "101")), 20 + kUnmeasured, 1e-9) << run;
+            EXPECT_NEAR(area(roomNumbered(book.style, "101")), 20 + kSlabUnmeasured, 1e-9) << run;
+        }
+    }
+}
+
+/// The kind of surface that an element of the room makes.
+eSurfaceType kindOf(std::string_view element)
+{
+    return element == "floor" ? eSurfaceType::floor : element == "ceiling" ? eSurfaceType::ceiling : eSurfaceType::side;
+}
+
+/// Picks the element whole, into the room or onto its own first face.
+ErrorStatus pickWhole(RoomEditor& user, std::string_view element, bool ontoItsFace)
+{
+    using Floors = RbkAlgorithmComputeFloorSurfaces;
+    const VyrDbObjectId picked = user.id(element);
+    const eSurfaceType kind = kindOf(element);
+    switch (kind) {
+    case eSurfaceType::floor:
+        return ontoItsFace ? Floors::addManualSelectedObjectForFace(picked, user.face(kind, element))
+                           : Floors::addManualSelectedObjectForRoom(picked, user.room());
+    case eSurfaceType::ceiling:
+        return ontoItsFace ? Ceilings::addManualSelectedObjectForFace(picked, user.face(kind, element))
+                           : Ceilings::addManualSelectedObjectForRoom(picked, user.room());
+    default:
+        return ontoItsFace ? Walls::addManualSelectedObjectForFace(picked, user.face(kind, element))
+                           : Walls::addManualSelectedObjectForRoom(picked, user.room());
+    }
+}
+
+/// The figure of the room for that kind of surface.
+double areaOf(const VyrRbkRoomQuantityData& room, eSurfaceType kind, const Placement& placement)
+{
+    const Figures figures(room, placement);
+    return kind == eSurfaceType::floor     ? figures.floor
+           : kind == eSurfaceType::ceiling ? figures.ceiling
+                                           : figures.walls;
+}
+
+TEST_P(PickedAndMeasured, AnElementPickedWholeAddsNoneOfWhatTheRoomMeasuresOfItsModifiersAndReveals)
+{
+    // Boxes of one size, side by side where there are two.
+    const auto modified = [](const char* host, const char* operation, Point3 size, std::vector<Point3> centres) {
+        std::string list;
+        for (const Point3& at : centres)
+            list += fmt::format(R"({}{{"operation": "{}", "at": [{}, {}, {}], "size": [{}, {}, {}]}})",
+                                list.empty() ? "" : ", ", operation, at.x, at.y, at.z, size.x, size.y, size.z);
+        return Plan().room().change(host, R"({"modifiers": [)" + list + "]}");
+    };
+    // A box of another element, which the south wall takes in or has taken out of it.
+    const auto interfered = [](const char* operation, Point3 size, Point3 at) {
+        return Plan()
+            .room()
+            .add(fmt::format(R"({{"id": "mass", "type": "massElement", "at": [{}, {}, {}], "size": [{}, {}, {}]}})",
+                             at.x, at.y, at.z, size.x, size.y, size.z))
+            .change("south", fmt::format(R"({{"interferences": [{{"operation": "{}", "with": "mass"}}]}})", operation));
+    };
+    // Of the top and bottom of a pilaster 0.2 deep, which are the wall's top and bottom, the room measures nothing.
+    constexpr double kPilasterEnds = 2 * 0.4 * 0.2;
+    // A doorway 2 high takes its width out of the far side and the bottom of the wall. Its jambs and head are 0.3 deep,
+    // and the room has them as reveals up to the frame.
+    const auto doorway = [](double width) {
+        constexpr double kBeyondReveals = 0.3 - (0.3 - 0.08) / 2;
+        return -width * 2 - width * 0.3 + kBeyondReveals * (2 * 2 + width);
+    };
+    struct Case {
+        const char* name;
+        Plan plan;
+        const char* element;
+        double added; ///< to what the room measures
+    };
+    const Case cases[] = {
+        {"a plinth", modified("floor", "add", {1, 2, 0.2}, {{2, 2, 0}}), "floor", kSlabUnmeasured},
+        {"two plinths side by side", modified("floor", "add", {1, 2, 0.2}, {{2, 2, 0}, {3, 2, 0}}), "floor",
+         kSlabUnmeasured},
+        {"a drop panel", modified("ceiling", "add", {1, 2, 0.2}, {{2, 2, 2.5}}), "ceiling", kSlabUnmeasured},
+        {"a coffer", modified("ceiling", "subtract", {1, 2, 0.1}, {{2, 2, 2.7}}), "ceiling", kSlabUnmeasured},
+        {"two coffers side by side", modified("ceiling", "subtract", {1, 2, 0.1}, {{2, 2, 2.7}, {3, 2, 2.7}}),
+         "ceiling", kSlabUnmeasured},
+        {"a pilaster", modified("south", "add", {0.4, 0.2, 2.7}, {{2, 0.1, 0}}), "south",
+         kWallUnmeasured + kPilasterEnds},
+        {"two pilasters side by side", modified("south", "add", {0.4, 0.2, 2.7}, {{2, 0.1, 0}, {2.4, 0.1, 0}}), "south",
+         kWallUnmeasured + 2 * kPilasterEnds},
+        {"a pilaster of another element", interfered("add", {0.4, 0.2, 2.7}, {2, 0.1, 0}), "south",
+         kWallUnmeasured + kPilasterEnds},
+        {"a niche", modified("south", "subtract", {1, 0.1, 0.5}, {{2, -0.05, 1}}), "south", kWallUnmeasured},
+        {"two niches side by side", modified("south", "subtract", {1, 0.1, 0.5}, {{2, -0.05, 1}, {3, -0.05, 1}}),
+         "south", kWallUnmeasured},
+        {"a niche of another element", interfered("subtract", {1, 0.1, 0.5}, {2, -0.05, 1}), "south", kWallUnmeasured},
+        {"a door", Plan().room().insert("door", "door", "south", 2, 0.9, 2), "south", kWallUnmeasured + doorway(0.9)},
+        {"two doors side by side",
+         Plan().room().insert("door", "a", "south", 1.55, 0.9, 2).insert("door", "b", "south", 2.45, 0.9, 2), "south",
+         kWallUnmeasured + doorway(1.8)},
+    };
+    for (const auto& [name, plan, element, added] : cases)
+        for (const bool reversed : {false, true})
+            for (const bool ontoItsFace : {false, true}) {
+                SCOPED_TRACE(fmt::format("{}{}, picked {}", name, reversed ? ", the elements in reverse" : "",
+                                         ontoItsFace ? "onto its own face" : "into the room"));
+                open(reversed ? Plan(plan).reverse() : plan, GetParam());
+                const eSurfaceType kind = kindOf(element);
+                double measured = 0;
+                correct([&, element = element, added = added](RoomEditor& user) {
+                    measured = areaOf(user.room(), kind, GetParam());
+                    ASSERT_EQ(pickWhole(user, element, ontoItsFace), ErrorStatus::ok);
+                    user.room().totalize(true);
+                    EXPECT_NEAR(areaOf(user.room(), kind, GetParam()), measured + added, 1e-9);
+                });
+                for (int run = 0; run < 3; ++run) {
+                    auto book = app::calculate();
+                    EXPECT_NEAR(areaOf(roomNumbered(book.style, "101"), kind, GetParam()), measured + added, 1e-9)
+                        << "run " << run;
+                }
+            }
+}
+
+TEST_P(PickedAndMeasured, WhatTheRoomComesToMeasureOfTheModifiersOfAnElementPickedWholeCountsOnce)
+{
+    // The floor stands 20 further east at first, the west wall 20 further west. The solid of a modifier is drawn where
+    // it stands: a plinth on the floor, a pilaster 0.2 deep on the wall's side towards the room.
+    const auto floorAt = [](double east) {
+        return fmt::format(R"({{"outline": [[{0}, -0.3], [{1}, -0.3], [{1}, 4.3], [{0}, 4.3]], "modifiers": [
+                                {{"operation": "add", "at": [{2}, 2, 0], "size": [1, 2, 0.2]}}]}})",
+                           east - 0.3, east + 5.3, east + 2);
+    };
+    const auto pilasterAt = [](double roomSide) {
+        return fmt::format(R"({{"modifiers": [{{"operation": "add", "at": [{}, 2, 0], "size": [0.2, 0.4, 2.7]}}]}})",
+                           roomSide + 0.1);
+    };
+    const Pick floorIntoTheRoom = [](RoomEditor& user, std::string_view element) {
+        return RbkAlgorithmComputeFloorSurfaces::addManualSelectedObjectForRoom(user.id(element), user.room());
+    };
+    using Picks = CsArray<std::pair<const char*, Pick>>;
+    const Picks wallPicks(kWholePicks.begin(), kWholePicks.end());
+    struct Case {
+        const char* name;
+        Plan before, after;
+        const char* element;
+        Picks picks;
+        double added; ///< to what the room measures
+    };
+    const Case cases[] = {
+        {"a plinth",
+         Plan().room().change("floor", floorAt(20)),
+         Plan().room().change("floor", floorAt(0)),
+         "floor",
+         {{"into the room", floorIntoTheRoom}},
+         kSlabUnmeasured},
+        {"a pilaster", farWest().change("west", pilasterAt(-20)), Plan().room().change("west", pilasterAt(0)), "west",
+         wallPicks, kWestUnmeasured + 2 * 0.2 * 0.4},
+    };
+    for (const auto& [name, before, after, element, picks, added] : cases) {
+        const auto area = [&, element = element] {
+            auto book = app::calculate();
+            return areaOf(roomNumbered(book.style, "101"), kindOf(element), GetParam());
+        };
+        open(after, GetParam());
+        const double measured = area();
+        for (const auto& [way, pick] : picks) {
+            SCOPED_TRACE(fmt::format("{}, picked {}", name, way));
+            open(before, GetParam());
+            correct([&, element = element, pick = pick](RoomEditor& user) {
+                ASSERT_EQ(pick(user, element), ErrorStatus::ok);
+            });
+            reopen(after, GetParam());
+
+            for (int run = 0; run < 3; ++run)
+                EXPECT_NEAR(area(), measured + added, 1e-9) << "run " << run;
         }
     }
 }
