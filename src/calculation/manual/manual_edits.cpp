@@ -331,9 +331,45 @@ const VyrGeoFaces* successorOf(const VyrGeoFaces& faces, const Sides& sides)
     return nearest;
 }
 
-/// Once measured again, a picked piece on a wall's end whose sides have different finishes keeps the part on the side
-/// of the core's middle where it lay, as it was picked. One that reaches across it, as an end picked while it had one
-/// finish does, keeps the part behind, as a measured end does, and the parts beyond are returned to be picked anew.
+/// How far faces reach behind a plane and in front of it: the least and the most distance of their corners from it.
+struct Reach {
+    double behind = kInfinity;
+    double inFront = -kInfinity;
+};
+
+Reach reachOf(const VyrGeoFaces& faces, const KxGePlane& plane)
+{
+    Reach reach;
+    for (const VyrGeoFace3d& face : faces)
+        for (const VyrGeRing& ring : face.mProfile.rings())
+            for (const VyrGeSegment& edge : ring.segments())
+                for (const KxGePoint2d& corner : facetPoints(edge)) {
+                    const double distance = plane.signedDistanceTo(face.mMatrix * face.mPlane.pointAt(corner));
+                    reach.behind = std::min(reach.behind, distance);
+                    reach.inFront = std::max(reach.inFront, distance);
+                }
+    return reach;
+}
+
+/// The side of the core's middle that a stored piece of a wall's end keeps: the one where it lay. One that reaches
+/// across, as a part cut at a middle that has moved since, keeps the side of the edge of the end that it reaches, and
+/// one that reaches both edges, as an end picked while it had one finish, has no side of its own.
+std::optional<bool> ownSideOf(const VyrGeoFaces& stored, const VyrGeoFaces& end, const KxGePlane& middle)
+{
+    const Reach was = reachOf(stored, middle);
+    const bool isBehind = was.behind < -Tessor::gEpsAbs;
+    const bool isInFront = was.inFront > Tessor::gEpsAbs;
+    if (isBehind != isInFront)
+        return isInFront;
+    const Reach whole = reachOf(end, middle);
+    const bool reachesBack = was.behind <= whole.behind + Tessor::gEpsAbs;
+    const bool reachesFront = was.inFront >= whole.inFront - Tessor::gEpsAbs;
+    return reachesBack == reachesFront ? std::nullopt : std::optional(reachesFront);
+}
+
+/// Once measured again, a picked piece on a wall's end whose sides have different finishes keeps its own side of the
+/// core's middle. One that has no side of its own keeps the part behind, as a measured end does, and the parts beyond
+/// are returned to be picked anew.
 CsArray<VyrGeoFaces> keepOwnPart(VyrRbkSubFaceData& piece, VyrGeoFaces before, const VyrRbkRoomQuantityData& room)
 {
     const auto middle = VyrDbRbkMaterialManager::instance().getFinishBorderFor(piece, room);
@@ -342,12 +378,9 @@ CsArray<VyrGeoFaces> keepOwnPart(VyrRbkSubFaceData& piece, VyrGeoFaces before, c
     // Picked faces are their object's: where it has moved, they lie on it as they did.
     for (VyrGeoFace3d& face : before)
         face.mMatrix = piece.mTouchingFaces.front().mMatrix;
-    const double behind = areaOf(partOf(before, *middle, false));
-    const double inFront = areaOf(partOf(before, *middle, true));
-    CsArray<VyrGeoFaces> parts = partsOf(piece.mTouchingFaces, *middle);
-    // A part keeps to its side though the core has grown or shrunk a little since.
-    if (std::min(behind, inFront) < (behind + inFront) / 3)
-        parts = {partOf(piece.mTouchingFaces, *middle, inFront > behind)};
+    const auto side = ownSideOf(before, piece.mTouchingFaces, *middle);
+    CsArray<VyrGeoFaces> parts = side ? CsArray<VyrGeoFaces>{partOf(piece.mTouchingFaces, *middle, *side)}
+                                      : partsOf(piece.mTouchingFaces, *middle);
     if (parts.empty() || parts.front().empty())
         return {};
     piece.mTouchingFaces = std::move(parts.front());

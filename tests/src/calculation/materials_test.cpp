@@ -119,7 +119,8 @@ TEST_F(Materials, OfASlabsLayersTheNearestIsItsFinish)
 }
 
 /// A room of 5 by 4 with a wall 2 long standing free in it, in a hole of its outline. The style "Split" is 0.2 thick:
-/// Tiles on the left, Block as its core, Paint on the right.
+/// Tiles on the left, Block as its core, Paint on the right. "Lopsided" has the same layers, 0.01, 0.08 and 0.11 thick,
+/// and "Plastered" has them of Plaster.
 Plan withFreeWall(const char* style, double thickness, Point2 from, Point2 to)
 {
     const double south = 2 - thickness / 2;
@@ -127,7 +128,11 @@ Plan withFreeWall(const char* style, double thickness, Point2 from, Point2 to)
     return Plan()
         .room()
         .set(R"({"styles": {"Split": {"type": "wall", "components": [{"material": "Tiles", "thickness": 0.01},
-                {"material": "Block", "thickness": 0.18, "core": true}, {"material": "Paint", "thickness": 0.01}]}}})")
+                {"material": "Block", "thickness": 0.18, "core": true}, {"material": "Paint", "thickness": 0.01}]},
+            "Lopsided": {"type": "wall", "components": [{"material": "Tiles", "thickness": 0.01},
+                {"material": "Block", "thickness": 0.08, "core": true}, {"material": "Paint", "thickness": 0.11}]},
+            "Plastered": {"type": "wall", "components": [{"material": "Plaster", "thickness": 0.01},
+                {"material": "Block", "thickness": 0.08, "core": true}, {"material": "Plaster", "thickness": 0.11}]}}})")
         .wall("free", style, from, to)
         .change("room 101",
                 fmt::format(R"({{"holes": [[[1.5, {0}], [1.5, {1}], [3.5, {1}], [3.5, {0}]]]}})", south, north));
@@ -457,6 +462,58 @@ TEST_P(WallEnds, PickedKeepTheUsersEditsAndQuantityIdsInTheirParts)
         EXPECT_NEAR(byMaterial.at("Tiles"), kHalf, 1e-6) << "run " << run;
         EXPECT_NEAR(byMaterial.at("Paint"), kHalf, 1e-6) << "run " << run;
     }
+}
+
+TEST_P(WallEnds, PickedArePartedAnewWhereTheCoresMiddleComesToLie)
+{
+    // Of the wall picked whole, each finish has its face and its share of the two ends and of top and bottom, as far
+    // as the middle of the core: 0.05 from the Tiles of "Lopsided".
+    constexpr double kEachMetre = 2 * 2.7 + 2 * 2; // of the ends and of top and bottom, across the wall
+    const std::map<CString, double> lopsided{
+        {"Plaster", kShell}, {"Tiles", 2 * 2.7 + 0.05 * kEachMetre}, {"Paint", 2 * 2.7 + 0.15 * kEachMetre}};
+    struct Case {
+        const char *name, *picked;
+    };
+    // An end picked of one finish reaches across the middle, and keeps the part behind it; the ends of one picked
+    // between two finishes each keep their own side of it, wherever it has gone.
+    for (const auto& [name, picked] :
+         {Case{"picked of one finish", "Plastered"}, {"picked halved in the middle", "Split"}})
+        for (const bool reversed : {false, true})
+            for (const bool lastFirst : {false, true}) {
+                SCOPED_TRACE(fmt::format("{}{}{}", name, reversed ? ", the wall drawn the other way" : "",
+                                         lastFirst ? ", the elements in reverse" : ""));
+                const auto plan = [&](const char* style) {
+                    Plan drawn = withFreeWall(style, 0.2, reversed ? Point2{3.5, 2} : Point2{1.5, 2},
+                                              reversed ? Point2{1.5, 2} : Point2{3.5, 2})
+                                     .change("room 101", R"({"holes": []})");
+                    return lastFirst ? drawn.reverse() : drawn;
+                };
+                open(plan(picked), GetParam());
+                std::set<QuantityId> ids;
+                picking([&](RoomEditor& user) {
+                    ASSERT_EQ(
+                        RbkAlgorithmComputeSideSurfaces::addManualSelectedObjectForRoom(user.id("free"), user.room()),
+                        ErrorStatus::ok);
+                    forEachPiece(user.room(), [&](const VyrRbkSubFaceData& piece, const auto&) {
+                        if (piece.mObjectId == id("free") && piece.mCalculationType == eCalculationType::manual)
+                            ids.insert(piece.mQuantityIds.begin(), piece.mQuantityIds.end());
+                    });
+                });
+                reopen(plan("Lopsided"), GetParam());
+                for (int run = 0; run < 3; ++run) {
+                    auto book = app::calculate();
+                    const auto& room = roomNumbered(book.style, "101");
+                    expectWalls(book, lopsided, "run " + std::to_string(run));
+                    EXPECT_FALSE(holdsAnIdTwice(room)) << "run " << run;
+                    std::set<QuantityId> kept;
+                    forEachPiece(room, [&](const VyrRbkSubFaceData& piece, const auto&) {
+                        for (const QuantityId each : piece.mQuantityIds)
+                            if (ids.contains(each))
+                                kept.insert(each);
+                    });
+                    EXPECT_EQ(kept, ids) << "run " << run;
+                }
+            }
 }
 
 TEST_F(Materials, AStyleIsEditedSavedAndAssignedThroughTheTable)
