@@ -120,7 +120,7 @@ TEST_F(Materials, OfASlabsLayersTheNearestIsItsFinish)
 
 /// A room of 5 by 4 with a wall 2 long standing free in it, in a hole of its outline. The style "Split" is 0.2 thick:
 /// Tiles on the left, Block as its core, Paint on the right. "Lopsided" has the same layers, 0.01, 0.08 and 0.11 thick,
-/// and "Plastered" has them of Plaster.
+/// "Plastered" has them of Plaster, and "Bare" has only Block and Paint, 0.19 and 0.01 thick.
 Plan withFreeWall(const char* style, double thickness, Point2 from, Point2 to)
 {
     const double south = 2 - thickness / 2;
@@ -132,7 +132,9 @@ Plan withFreeWall(const char* style, double thickness, Point2 from, Point2 to)
             "Lopsided": {"type": "wall", "components": [{"material": "Tiles", "thickness": 0.01},
                 {"material": "Block", "thickness": 0.08, "core": true}, {"material": "Paint", "thickness": 0.11}]},
             "Plastered": {"type": "wall", "components": [{"material": "Plaster", "thickness": 0.01},
-                {"material": "Block", "thickness": 0.08, "core": true}, {"material": "Plaster", "thickness": 0.11}]}}})")
+                {"material": "Block", "thickness": 0.08, "core": true}, {"material": "Plaster", "thickness": 0.11}]},
+            "Bare": {"type": "wall", "components": [{"material": "Block", "thickness": 0.19, "core": true},
+                {"material": "Paint", "thickness": 0.01}]}}})")
         .wall("free", style, from, to)
         .change("room 101",
                 fmt::format(R"({{"holes": [[[1.5, {0}], [1.5, {1}], [3.5, {1}], [3.5, {0}]]]}})", south, north));
@@ -360,18 +362,18 @@ TEST_P(WallEnds, BetweenTwoFinishesArePartedAtTheMiddleOfTheCoreAndCountOnce)
 TEST_P(WallEnds, PickedBetweenTwoFinishesArePartedAsMeasuredOnesAndCountOnce)
 {
     using Pick = std::function<ErrorStatus(RoomEditor&)>;
+    const Pick wholeIntoTheRoom = [](RoomEditor& user) {
+        return RbkAlgorithmComputeSideSurfaces::addManualSelectedObjectForRoom(user.id("free"), user.room());
+    };
     struct Case {
-        const char* way;
+        const char *way, *style;
         Pick pick;
         std::map<CString, double> walls;
     };
     const Case cases[] = {
-        {"whole into the room",
-         [](RoomEditor& user) {
-             return RbkAlgorithmComputeSideSurfaces::addManualSelectedObjectForRoom(user.id("free"), user.room());
-         },
-         {{"Plaster", kShell}, {"Tiles", kHalf}, {"Paint", kHalf}}},
+        {"whole into the room", "Split", wholeIntoTheRoom, {{"Plaster", kShell}, {"Tiles", kHalf}, {"Paint", kHalf}}},
         {"an end into a wall's surface",
+         "Split",
          [](RoomEditor& user) {
              return RbkAlgorithmComputeSideSurfaces::addManualSelectedFaceForRoom(
                  user.id("free"), user.pickFaces("free", {0.2 * 2.7}), user.surface(eSurfaceType::side, "south"));
@@ -379,17 +381,23 @@ TEST_P(WallEnds, PickedBetweenTwoFinishesArePartedAsMeasuredOnesAndCountOnce)
          {{"Plaster", kShell}, {"Tiles", 0.1 * 2.7}, {"Paint", 0.1 * 2.7}}},
         // A member of another face takes that face's finish.
         {"whole onto a wall",
+         "Split",
          [](RoomEditor& user) {
              return RbkAlgorithmComputeSideSurfaces::addManualSelectedObjectForFace(
                  user.id("free"), user.face(eSurfaceType::side, "east"));
          },
          {{"Plaster", kShell + 2 * kHalf}}},
+        // The finish of the other side covers the ends, top and bottom whole, lest part of them go without one.
+        {"whole into the room, one side bare",
+         "Bare",
+         wholeIntoTheRoom,
+         {{"Plaster", kShell}, {"Paint", 2 * kHalf - 2 * 2.7}, {"--", 2 * 2.7}}},
     };
-    for (const auto& [way, pick, walls] : cases)
+    for (const auto& [way, style, pick, walls] : cases)
         for (const bool reversed : {false, true}) {
             SCOPED_TRACE(std::string(way) + (reversed ? ", the wall drawn the other way" : ""));
             // The room does not go round the wall, and measures none of it.
-            open(withFreeWall("Split", 0.2, reversed ? Point2{3.5, 2} : Point2{1.5, 2},
+            open(withFreeWall(style, 0.2, reversed ? Point2{3.5, 2} : Point2{1.5, 2},
                               reversed ? Point2{1.5, 2} : Point2{3.5, 2})
                      .change("room 101", R"({"holes": []})"),
                  GetParam());
