@@ -314,21 +314,40 @@ bool handOverMembers(CsArray<VyrRbkSubFaceGroupData>& groups, CsArray<VyrRbkSurf
     return any;
 }
 
-/// Of an object's parallel sides that the piece might be, it is the one whose plane is nearest.
+/// Of an object's parallel sides that the piece might be, it is the one whose plane is nearest, unless a side that
+/// looks the other way lies between them over the piece: then it lies beyond a gap in the body, as a door's jamb beyond
+/// the other jamb does for an end that has come to be mitred.
 const VyrGeoFaces* successorOf(const VyrGeoFaces& faces, const Sides& sides)
 {
+    auto& faceManager = CsDbGeoFace3dManager::instance();
+    const KxGePlane& plane = faces.front().mPlane;
+    const auto nearestFacetOf = [&](const VyrGeoFaces& side) {
+        return std::ranges::min_element(
+            side, {}, [&](const VyrGeoFace3d& facet) { return facet.mPlane.origin().distanceTo(plane.origin()); });
+    };
     const auto distanceTo = [&](const VyrGeoFaces& side) {
-        double least = kInfinity;
-        for (const VyrGeoFace3d& facet : side)
-            least = std::min(least, facet.mPlane.origin().distanceTo(faces.front().mPlane.origin()));
-        return least;
+        return nearestFacetOf(side)->mPlane.origin().distanceTo(plane.origin());
     };
     const VyrGeoFaces* nearest = nullptr;
     for (const VyrGeoFaces& side : sides)
-        if (CsDbGeoFace3dManager::instance().areProfilesTouching(faces, side) &&
-            (!nearest || distanceTo(side) < distanceTo(*nearest)))
+        if (faceManager.areProfilesTouching(faces, side) && (!nearest || distanceTo(side) < distanceTo(*nearest)))
             nearest = &side;
-    return nearest;
+    if (!nearest)
+        return nullptr;
+
+    VyrGeoFaces turned;
+    for (const VyrGeoFace3d& face : faces)
+        turned.push_back(turnedRound(face));
+    const double offset = plane.signedDistanceTo(nearestFacetOf(*nearest)->mPlane.origin());
+    const double away = offset < 0 ? -1 : 1;
+    const bool isBeyondAGap = std::ranges::any_of(sides, [&](const VyrGeoFaces& side) {
+        return std::ranges::any_of(side, [&](const VyrGeoFace3d& facet) {
+            const double between = away * plane.signedDistanceTo(facet.mPlane.origin());
+            return between > Tessor::gEpsAbs && away * offset - between > Tessor::gEpsAbs &&
+                   faceManager.areProfilesTouching(turned, {facet});
+        });
+    });
+    return isBeyondAGap ? nullptr : nearest;
 }
 
 /// How far faces reach behind a plane and in front of it: the least and the most distance of their corners from it.

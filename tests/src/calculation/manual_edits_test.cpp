@@ -161,6 +161,14 @@ protected:
     /// face, its far face and its edges are not the room's.
     static constexpr double kSlabUnmeasured = 5.6 * 4.6 - 20 + 5.6 * 4.6 + 2 * (5.6 + 4.6) * 0.25;
 
+    /// What a doorway 2 high in a wall of the room changes of the wall picked whole: it takes its width out of the far
+    /// side and the bottom. Its jambs and head are 0.3 deep, and the room has them as reveals up to the frame.
+    static constexpr double doorway(double width)
+    {
+        constexpr double kBeyondReveals = 0.3 - (0.3 - 0.08) / 2;
+        return -width * 2 - width * 0.3 + kBeyondReveals * (2 * 2 + width);
+    }
+
     static Plan farWest() { return Plan().room().change("west", R"({"from": [-20.15, 4.15], "to": [-20.15, -0.15]})"); }
     static Plan longSouth(bool last)
     {
@@ -640,12 +648,6 @@ TEST_P(PickedAndMeasured, AnElementPickedWholeAddsNoneOfWhatTheRoomMeasuresOfIts
     };
     // Of the top and bottom of a pilaster 0.2 deep, which are the wall's top and bottom, the room measures nothing.
     constexpr double kPilasterEnds = 2 * 0.4 * 0.2;
-    // A doorway 2 high takes its width out of the far side and the bottom of the wall. Its jambs and head are 0.3 deep,
-    // and the room has them as reveals up to the frame.
-    const auto doorway = [](double width) {
-        constexpr double kBeyondReveals = 0.3 - (0.3 - 0.08) / 2;
-        return -width * 2 - width * 0.3 + kBeyondReveals * (2 * 2 + width);
-    };
     struct Case {
         const char* name;
         Plan plan;
@@ -697,10 +699,11 @@ TEST_P(PickedAndMeasured, AnElementPickedWholeAddsNoneOfWhatTheRoomMeasuresOfIts
             }
 }
 
-TEST_P(PickedAndMeasured, WhatTheRoomComesToMeasureOfTheModifiersOfAnElementPickedWholeCountsOnce)
+TEST_P(PickedAndMeasured, WhatTheRoomComesToMeasureOfTheModifiersAndRevealsOfAnElementPickedWholeCountsOnce)
 {
     // The floor stands 20 further east at first, the west wall 20 further west. The solid of a modifier is drawn where
-    // it stands: a plinth on the floor, a pilaster 0.2 deep on the wall's side towards the room.
+    // it stands: a plinth on the floor, a pilaster 0.2 deep on the wall's side towards the room. A door goes with its
+    // wall, whose ends, which the mitres replace, keep the faces that were picked.
     const auto floorAt = [](double east) {
         return fmt::format(R"({{"outline": [[{0}, -0.3], [{1}, -0.3], [{1}, 4.3], [{0}, 4.3]], "modifiers": [
                                 {{"operation": "add", "at": [{2}, 2, 0], "size": [1, 2, 0.2]}}]}})",
@@ -731,6 +734,8 @@ TEST_P(PickedAndMeasured, WhatTheRoomComesToMeasureOfTheModifiersOfAnElementPick
          kSlabUnmeasured},
         {"a pilaster", farWest().change("west", pilasterAt(-20)), Plan().room().change("west", pilasterAt(0)), "west",
          wallPicks, kWestUnmeasured + 2 * 0.2 * 0.4},
+        {"a door", farWest().insert("door", "door", "west", 2, 0.9, 2),
+         Plan().room().insert("door", "door", "west", 2, 0.9, 2), "west", wallPicks, kWestUnmeasured + doorway(0.9)},
     };
     for (const auto& [name, before, after, element, picks, added] : cases) {
         const auto area = [&, element = element] {
