@@ -67,6 +67,25 @@ CString aboutCurrentFile(TextId pattern)
     return formatPattern(text(pattern), CsCSVManager::instance().getFileName());
 }
 
+/// Turns the CSV writer on while it lives, and off again, emptied, however its scope is left: a look for rows that
+/// throws must not send every later cell operation of the process to the writer.
+class RowsForNobody {
+public:
+    RowsForNobody() : mWasCsvOutput(std::exchange(writer().isCSVOutput(), true)) { writer().clearFiler(); }
+    RowsForNobody(const RowsForNobody&) = delete;
+    RowsForNobody& operator=(const RowsForNobody&) = delete;
+    ~RowsForNobody()
+    {
+        writer().clearFiler();
+        writer().isCSVOutput() = mWasCsvOutput;
+    }
+
+private:
+    static CsCSVManager& writer() { return CsCSVManager::instance(); }
+
+    bool mWasCsvOutput;
+};
+
 std::optional<CString> askForCsvFile(const VyrRbkCalculationStyleData& style)
 {
     const CString proposedName = stemOf(VyrCsDbApp::getCurDwgPathAndName()) + "_" + style.mName;
@@ -190,13 +209,8 @@ ErrorStatus VyrOutRoomOutputManager::writeSheet(const ReportSheet& sheet, const 
 bool VyrOutRoomOutputManager::listsAnything(const ReportSheet& sheet, const Tree& tree,
                                             const VyrRbkCalculationStyleData& style)
 {
-    CsCSVManager& csv = CsCSVManager::instance();
-    const bool csvOutput = std::exchange(csv.isCSVOutput(), true);
-    csv.clearFiler();
-    const bool listed = succeeded(writeRows(sheet, tree, style));
-    csv.clearFiler();
-    csv.isCSVOutput() = csvOutput;
-    return listed;
+    const RowsForNobody rows;
+    return succeeded(writeRows(sheet, tree, style));
 }
 
 ErrorStatus VyrOutRoomOutputManager::writeRows(const ReportSheet& sheet, const Tree& tree,

@@ -396,6 +396,25 @@ TEST_F(Report, ATemplatesSheetOfAReportsNameStaysWhereTheReportWritesNoSuchSheet
     }
 }
 
+TEST_F(Report, AReportThatThrowsWhileItLooksForRowsLeavesTheWriterAsItWas)
+{
+    struct Failing : VyrOutRoomOutputManager {
+        ErrorStatus doWallSurfaces(const Tree& tree, int firstRow) override
+        {
+            VyrOutRoomOutputManager::doWallSurfaces(tree, firstRow);
+            throw std::runtime_error("out of memory");
+        }
+    };
+    VyrOutRoomOutputManager::setInstance(std::make_unique<Failing>());
+    addFullRoom();
+
+    // The template's own sheet of that name has the report look for rows before it touches any worksheet.
+    EXPECT_THROW(exportWorkbook(formWith(folder, {"$Excel_Sheet_Wall_Surfaces", "Walls"})), std::runtime_error);
+    VyrOutRoomOutputManager::setInstance(nullptr);
+    EXPECT_FALSE(csv.isCSVOutput());
+    EXPECT_TRUE(csv.isEmpty());
+}
+
 TEST_F(Report, ATemplatesStartCellMovesTheDataButNotThePlaceholders)
 {
     addFullRoom();
