@@ -20,6 +20,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// "out/", "." and "out/.." name folders, not files.
+bool namesAFile(const CString& path)
+{
+    const CString name = fileNameOf(path);
+    return !name.empty() && name != "." && name != "..";
+}
+
 bool isSameFile(const CString& a, const CString& b)
 {
     std::error_code missing;
@@ -41,7 +48,7 @@ CStringArray outputsOf(const Options& options)
 void checkOutputs(const Options& options, const Drawing& drawing)
 {
     for (const auto& given : {options.workbook, options.csv, options.save})
-        if (given && fileNameOf(*given).empty())
+        if (given && !namesAFile(*given))
             throw UsageError(fmt::format("\"{}\" is no name for a file", *given));
 
     CStringArray outputs = outputsOf(options);

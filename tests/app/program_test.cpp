@@ -126,6 +126,9 @@ TEST_F(Program, FailsInOneLineThatNamesTheFile)
              {{.csv = "link.csv"}, app::kWrongUsage, "link_Totals.csv: would overwrite"},
              {{.workbook = "both", .save = "both"}, app::kWrongUsage, "both: would overwrite"},
              {{.csv = "out/"}, app::kWrongUsage, "\"out/\" is no name"},
+             {{.csv = "."}, app::kWrongUsage, "\".\" is no name"},
+             {{.csv = "shelf/.."}, app::kWrongUsage, "\"shelf/..\" is no name"},
+             {{.workbook = "shelf/."}, app::kWrongUsage, "\"shelf/.\" is no name"},
          }) {
         options.errorsGoToTerminal = true;
         EXPECT_EQ(run(options), status) << line;
