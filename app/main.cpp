@@ -1,5 +1,6 @@
 #include "app/host.hpp"
 #include "app/program.hpp"
+#include "system/temporary_file.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    removeTemporaryFilesWhenStopped();
     app::Options options;
     options.errorsGoToTerminal = isatty(STDERR_FILENO) != 0;
 

@@ -1,5 +1,6 @@
 #include "system/files.hpp"
 
+#include "system/temporary_file.hpp"
 #include "system/text.hpp"
 
 #include <fcntl.h>
@@ -67,14 +68,25 @@ std::error_code refusalToReplace(const fs::path& target)
 }
 
 /// Beside its target, so that the rename stays on one file system.
-struct TemporaryFile {
-    explicit TemporaryFile(const fs::path& target) : path(fmt::format("{}.{}.tmp", target.string(), getpid())) {}
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile() { unlink(path.c_str()); }
+std::optional<TemporaryFile> temporaryFileFor(const fs::path& target)
+{
+    std::optional<TemporaryFile> temporary = TemporaryFile::beside(target.string());
+    if (!temporary)
+        failure(target, std::make_error_code(std::errc::too_many_files_open));
+    return temporary;
+}
 
-    CString path;
-};
+ErrorStatus putInPlace(const fs::path& target, TemporaryFile& temporary)
+{
+    std::error_code error;
+    if (const fs::file_status existing = fs::status(target, error); fs::exists(existing))
+        fs::permissions(temporary.path(), existing.permissions(), error);
+    fs::rename(temporary.path(), target, error);
+    if (error)
+        return failure(target, error);
+    temporary.renamed();
+    return ErrorStatus::ok;
+}
 
 } // namespace
 
@@ -190,15 +202,13 @@ ErrorStatus replaceFileWith(std::string_view path, const std::function<bool(cons
     if (const std::error_code refusal = refusalToReplace(target))
         return failure(target, refusal);
 
-    const TemporaryFile temporary(target);
+    std::optional<TemporaryFile> temporary = temporaryFileFor(target);
+    if (!temporary)
+        return ErrorStatus::fileError;
     errno = 0;
-    if (!write(temporary.path) || !flushToDisk(temporary.path))
+    if (!write(temporary->path()) || !flushToDisk(temporary->path()))
         return failure(target, systemError());
-    std::error_code error;
-    if (const fs::file_status existing = fs::status(target, error); fs::exists(existing))
-        fs::permissions(temporary.path, existing.permissions(), error);
-    fs::rename(temporary.path, target, error);
-    return error ? failure(target, error) : ErrorStatus::ok;
+    return putInPlace(target, *temporary);
 }
 
 ErrorStatus checkReplaceable(std::string_view path)
@@ -207,8 +217,10 @@ ErrorStatus checkReplaceable(std::string_view path)
     if (const std::error_code refusal = refusalToReplace(target))
         return failure(target, refusal);
 
-    const TemporaryFile temporary(target);
-    const int file = open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
+    const std::optional<TemporaryFile> temporary = temporaryFileFor(target);
+    if (!temporary)
+        return ErrorStatus::fileError;
+    const int file = open(temporary->path().c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
     if (file < 0)
         return failure(target, systemError());
     close(file);

@@ -31,6 +31,15 @@ help=$("$program" --help) && [[ $help == *DRAWING*--xlsx*--csv*--save*--quiet* ]
     exit 1
 }
 
+# Stopped while it writes, here by the signal for a file too large: it ends by that signal and leaves nothing behind.
+{ (ulimit -f 4 -c 0; exec "$program" house.json); } 2>/dev/null
+status=$?
+leftovers=$(find . -name '*.tmp')
+if [[ $status != $((128 + $(kill -l XFSZ))) || -n $leftovers ]]; then
+    echo "roombook stopped while it wrote: expected the status of SIGXFSZ and no temporary file, but got $status $leftovers"
+    exit 1
+fi
+
 # As on a full disk.
 trap '' XFSZ
 ulimit -f 4

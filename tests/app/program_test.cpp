@@ -3,6 +3,7 @@
 #include "app/calculation.hpp"
 #include "host/runtime/application.hpp"
 #include "system/registry.hpp"
+#include "system/temporary_file.hpp"
 #include "system/text.hpp"
 #include "tests/platform/scratch_folder.hpp"
 #include "tests/support/module_test.hpp"
@@ -146,30 +147,58 @@ TEST_F(Program, FailsInOneLineThatNamesTheFile)
     EXPECT_THAT(folder.fileNames(), ElementsAre("house.json", "link_Totals.csv", "r.xlsx"));
 }
 
-TEST_F(Program, LeavesTheOldFilesWholeWhenTheDiskIsFullOrItIsKilled)
+TEST_F(Program, LeavesTheOldFilesWholeAndNoNewOneBehindWhenTheDiskIsFullOrItIsStopped)
 {
-    draw(Plan().room());
+    struct Case {
+        app::Options options;
+        const char* failing;
+        rlim_t room;
+    };
+    const Plan tagged = Plan().room();
+    draw(tagged);
     folder.write("r.xlsx", "old");
     folder.write("r_Walls.csv", "old");
-    const auto runWithLimit = [&](const app::Options& options, sighandler_t onExcess) {
-        const FileSizeLimit limit(200, onExcess);
-        return run(options);
+    const CStringArray files = folder.fileNames();
+    const auto expectAllAsTheyWere = [&](const CString& label) {
+        EXPECT_EQ(folder.fileNames(), files) << label;
+        for (const CString& file : files)
+            EXPECT_TRUE(readFile(folder / file) == (file == "house.json" ? tagged.text() : "old")) << label << file;
     };
-    const std::pair<app::Options, const char*> cases[] = {
-        {{.workbook = "r.xlsx"}, "r.xlsx"}, {{.csv = "r.csv"}, "r_Walls.csv"}, {{.save = "house.json"}, "house.json"}};
 
-    for (const auto& [options, file] : cases) {
-        EXPECT_EQ(runWithLimit(options, SIG_IGN), app::kFailure) << file;
-        EXPECT_EQ(errors, CString(file) + ": cannot be written: file too large\n");
+    const auto runWithLimit = [&](const Case& given, sighandler_t onExcess) {
+        const FileSizeLimit limit(given.room, onExcess);
+        return run(given.options);
+    };
+    const Case cases[] = {{{.workbook = "r.xlsx"}, "r.xlsx", 200},
+                          {{.csv = "r.csv"}, "r_Walls.csv", 200},
+                          {{.save = "house.json"}, "house.json", 200}};
+
+    for (const Case& given : cases) {
+        EXPECT_EQ(runWithLimit(given, SIG_IGN), app::kFailure) << given.failing;
+        EXPECT_EQ(errors, CString(given.failing) + ": cannot be written: file too large\n");
     }
-    EXPECT_THAT(folder.fileNames(), ElementsAre("house.json", "r.xlsx", "r_Walls.csv"));
+    expectAllAsTheyWere("full");
 
-    for (const auto& [options, file] : cases)
-        EXPECT_EXIT(runWithLimit(options, [](int) { std::raise(SIGKILL); }), testing::KilledBySignal(SIGKILL), "")
-            << file;
-    EXPECT_EQ(readFile(folder / "house.json"), Plan().room().text());
-    EXPECT_EQ(readFile(folder / "r.xlsx"), "old");
-    EXPECT_EQ(readFile(folder / "r_Walls.csv"), "old");
+    for (const int signal : {SIGINT, SIGTERM}) {
+        static int sSignal;
+        sSignal = signal;
+        for (const Case& given : cases)
+            EXPECT_EXIT(
+                {
+                    removeTemporaryFilesWhenStopped();
+                    runWithLimit(given, [](int) { std::raise(sSignal); });
+                },
+                testing::KilledBySignal(signal), "")
+                << given.failing;
+        expectAllAsTheyWere(strsignal(signal));
+    }
+
+    // A signal that cannot be caught leaves the new files, but still no old one changed.
+    for (const Case& given : cases)
+        EXPECT_EXIT(runWithLimit(given, [](int) { std::raise(SIGKILL); }), testing::KilledBySignal(SIGKILL), "")
+            << given.failing;
+    for (const CString& file : files)
+        EXPECT_TRUE(readFile(folder / file) == (file == "house.json" ? tagged.text() : "old")) << file;
 }
 
 TEST_F(Program, NoticesASheetThatWasCutShortInsideTheWorkbook)

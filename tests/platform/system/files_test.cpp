@@ -2,10 +2,15 @@
 
 #include "system/library.hpp"
 #include "system/registry.hpp"
+#include "system/temporary_file.hpp"
 #include "system/xml_document.hpp"
 #include "tests/platform/scratch_folder.hpp"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <fstream>
 
 namespace {
 
@@ -46,6 +51,53 @@ TEST(Files, AreReplacedWholeOrNotAtAll)
 
     EXPECT_EQ(readFile(file), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(TemporaryFiles, GoWhenASignalStopsTheProcess)
+{
+    const ScratchFolder folder;
+    const CString written = folder.write("b.xlsx", "old");
+    // Core dumps of the others would land in the working folder; they take the same way.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+        static int sSignal;
+        sSignal = signal;
+        EXPECT_EXIT(
+            {
+                removeTemporaryFilesWhenStopped();
+                replaceFileWith(written, [](const CString& path) {
+                    std::ofstream(path) << "half";
+                    return fileExists(path) && std::raise(sSignal) == 0;
+                });
+                std::exit(0);
+            },
+            testing::KilledBySignal(signal), "")
+            << strsignal(signal);
+        EXPECT_EQ(folder.fileNames(), CStringArray{"b.xlsx"}) << strsignal(signal);
+    }
+    EXPECT_EQ(readFile(written), "old");
+
+    EXPECT_EXIT(
+        {
+            std::signal(SIGHUP, SIG_IGN);
+            removeTemporaryFilesWhenStopped();
+            std::raise(SIGHUP);
+            std::exit(3);
+        },
+        testing::ExitedWithCode(3), "")
+        << "a signal that was ignored stays ignored";
+}
+
+TEST(TemporaryFiles, AreNeverMoreThanASignalCanFind)
+{
+    const ScratchFolder folder;
+    std::vector<TemporaryFile> held;
+    while (auto temporary = TemporaryFile::beside(folder / std::to_string(held.size())))
+        held.push_back(std::move(*temporary));
+    EXPECT_EQ(replaceFile(folder / "a.csv", "new"), ErrorStatus::fileError);
+    EXPECT_EQ(lastFileFailure(), "too many open files");
+
+    held.pop_back();
+    EXPECT_EQ(replaceFile(folder / "a.csv", "new"), ErrorStatus::ok);
 }
 
 TEST(Files, SayWhyTheyCannotBeReadOrReplaced)

@@ -1,0 +1,140 @@
+#include "system/temporary_file.hpp"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+/// More than any process of this platform writes at once.
+constexpr std::size_t kSlots = 64;
+constexpr int kNoSlot = -1;
+
+constexpr std::array kStoppingSignals{SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGXCPU, SIGXFSZ};
+
+/// A slot is filled and emptied only by the program; the handler takes a held one over, so that no path is
+/// overwritten while it is being removed.
+enum SlotState : int { kFree, kFilling, kHeld, kRemoving };
+
+struct Slot {
+    std::atomic<int> state{kFree};
+    char path[PATH_MAX];
+};
+
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may use only lock-free atomics");
+
+std::array<Slot, kSlots> gSlots;
+
+int hold(const CString& path)
+{
+    for (std::size_t index = 0; index < gSlots.size(); ++index) {
+        Slot& slot = gSlots[index];
+        int expected = kFree;
+        if (slot.state.compare_exchange_strong(expected, kFilling)) {
+            std::memcpy(slot.path, path.c_str(), path.size() + 1);
+            slot.state.store(kHeld);
+            return static_cast<int>(index);
+        }
+    }
+    return kNoSlot;
+}
+
+void letGo(int index)
+{
+    if (index == kNoSlot)
+        return;
+    int expected = kHeld;
+    gSlots[index].state.compare_exchange_strong(expected, kFree);
+}
+
+/// Async-signal-safe: atomics, `unlink`, `sigaction` and `raise` only. The signal is blocked while its handler runs,
+/// so the one raised here ends the process, with its standard action, as soon as the handler returns.
+extern "C" void removeAllAndStop(int signal)
+{
+    for (Slot& slot : gSlots) {
+        int expected = kHeld;
+        if (slot.state.compare_exchange_strong(expected, kRemoving))
+            unlink(slot.path);
+    }
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    sigaction(signal, &standard, nullptr);
+    raise(signal);
+}
+
+sigset_t stoppingSignals()
+{
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int signal : kStoppingSignals)
+        sigaddset(&signals, signal);
+    return signals;
+}
+
+} // namespace
+
+std::optional<TemporaryFile> TemporaryFile::beside(std::string_view target)
+{
+    CString path = fmt::format("{}.{}.tmp", target, getpid());
+    // The system opens no such path, so there is never a file to remove.
+    if (path.size() >= PATH_MAX)
+        return TemporaryFile(std::move(path), kNoSlot);
+    const int slot = hold(path);
+    if (slot == kNoSlot)
+        return std::nullopt;
+    return TemporaryFile(std::move(path), slot);
+}
+
+TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
+    : mPath(std::exchange(other.mPath, {})), mSlot(std::exchange(other.mSlot, kNoSlot))
+{
+}
+
+TemporaryFile& TemporaryFile::operator=(TemporaryFile&& other) noexcept
+{
+    if (this != &other) {
+        remove();
+        mPath = std::exchange(other.mPath, {});
+        mSlot = std::exchange(other.mSlot, kNoSlot);
+    }
+    return *this;
+}
+
+TemporaryFile::~TemporaryFile()
+{
+    remove();
+}
+
+void TemporaryFile::remove()
+{
+    if (!mPath.empty())
+        unlink(mPath.c_str());
+    letGo(std::exchange(mSlot, kNoSlot));
+}
+
+void TemporaryFile::renamed()
+{
+    mPath.clear();
+    letGo(std::exchange(mSlot, kNoSlot));
+}
+
+void removeTemporaryFilesWhenStopped()
+{
+    struct sigaction removing {};
+    removing.sa_handler = removeAllAndStop;
+    removing.sa_mask = stoppingSignals();
+
+    for (const int signal : kStoppingSignals) {
+        struct sigaction current {};
+        if (sigaction(signal, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) == 0 &&
+            current.sa_handler == SIG_DFL)
+            sigaction(signal, &removing, nullptr);
+    }
+}
