@@ -84,6 +84,8 @@ public:
         if (book.style.mRoomQuantityData.empty())
             warn({"there is no room to measure"});
 
+        // Every output is written before any replaces its old file, so that one that fails leaves all as they were.
+        ReplacementBatch outputs;
         if (mOptions.workbook)
             note(writeWorkbookReport(book.style, *mOptions.workbook));
         if (mOptions.csv)
@@ -92,6 +94,8 @@ public:
             mDocument.save(*mOptions.save);
             mWritten.push_back(*mOptions.save);
         }
+        if (CString unreplaced; failed(outputs.commit(unreplaced)))
+            throw std::runtime_error(fmt::format("{}: cannot be written: {}", unreplaced, lastFileFailure()));
 
         const std::size_t rooms = book.style.mRoomQuantityData.size();
         return fmt::format("{} room{} measured; wrote {}", rooms, rooms == 1 ? "" : "s", join(mWritten, ", "));

@@ -67,6 +67,8 @@ std::error_code refusalToReplace(const fs::path& target)
     return access(target.c_str(), W_OK) == 0 ? std::error_code() : systemError();
 }
 
+thread_local ReplacementBatch::Waiting* tWaiting = nullptr;
+
 /// Beside its target, so that the rename stays on one file system.
 std::optional<TemporaryFile> temporaryFileFor(const fs::path& target)
 {
@@ -202,13 +204,19 @@ ErrorStatus replaceFileWith(std::string_view path, const std::function<bool(cons
     if (const std::error_code refusal = refusalToReplace(target))
         return failure(target, refusal);
 
+    // The same name beside the same target: what waits of an earlier write goes first.
+    if (tWaiting)
+        std::erase_if(*tWaiting, [&](const auto& waiting) { return waiting.first == target.string(); });
     std::optional<TemporaryFile> temporary = temporaryFileFor(target);
     if (!temporary)
         return ErrorStatus::fileError;
     errno = 0;
     if (!write(temporary->path()) || !flushToDisk(temporary->path()))
         return failure(target, systemError());
-    return putInPlace(target, *temporary);
+    if (!tWaiting)
+        return putInPlace(target, *temporary);
+    tWaiting->emplace_back(target, std::move(*temporary));
+    return ErrorStatus::ok;
 }
 
 ErrorStatus checkReplaceable(std::string_view path)
@@ -224,5 +232,31 @@ ErrorStatus checkReplaceable(std::string_view path)
     if (file < 0)
         return failure(target, systemError());
     close(file);
+    return ErrorStatus::ok;
+}
+
+ReplacementBatch::ReplacementBatch() : mOuter(std::exchange(tWaiting, &mWaiting)) {}
+
+ReplacementBatch::~ReplacementBatch()
+{
+    tWaiting = mOuter;
+}
+
+ErrorStatus ReplacementBatch::commit(CString& unreplaced)
+{
+    for (const auto& [target, temporary] : mWaiting) {
+        if (const std::error_code refusal = refusalToReplace(target.c_str())) {
+            unreplaced = target;
+            return failure(target.c_str(), refusal);
+        }
+    }
+    const StopsHeldBack wholeOrNotAtAll;
+    for (auto& [target, temporary] : mWaiting) {
+        if (failed(putInPlace(target.c_str(), temporary))) {
+            unreplaced = target;
+            return ErrorStatus::fileError;
+        }
+    }
+    mWaiting.clear();
     return ErrorStatus::ok;
 }

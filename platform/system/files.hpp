@@ -2,10 +2,13 @@
 
 #include "system/status.hpp"
 #include "system/string.hpp"
+#include "system/temporary_file.hpp"
 
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // Every path may use `\` and `/` alike.
 
@@ -39,7 +42,8 @@ ErrorStatus createFolders(std::string_view path);
 
 [[nodiscard]] std::optional<std::string> readFile(std::string_view path);
 
-/// Replaces a file whole or not at all: the new one is written beside it and renamed. No folder is created.
+/// Replaces a file whole or not at all: the new one is written beside it and renamed. No folder is created. Within a
+/// `ReplacementBatch` the rename waits for the batch.
 ErrorStatus replaceFile(std::string_view path, std::string_view content);
 
 /// The same for a writer that wants a path of its own; it answers whether it succeeded.
@@ -48,3 +52,27 @@ ErrorStatus replaceFileWith(std::string_view path, const std::function<bool(cons
 /// Whether the file could be replaced now: what stands there may be, and its folder takes the new file. Nothing is
 /// left behind, and the file stays as it is.
 ErrorStatus checkReplaceable(std::string_view path);
+
+/// Replaces several files together. While it lives, what this thread's `replaceFile` and `replaceFileWith` write waits
+/// in full beside its target, and `commit` puts it all in place; a batch that ends without leaves every target as it
+/// was. So a run that fails half way, on a full disk say, replaces none of its outputs. A file written twice waits
+/// once.
+class ReplacementBatch {
+public:
+    ReplacementBatch();
+    ReplacementBatch(const ReplacementBatch&) = delete;
+    ReplacementBatch& operator=(const ReplacementBatch&) = delete;
+    ~ReplacementBatch();
+
+    /// Renames every new file onto its target, with the signals that stop a process held back. All targets are tried
+    /// first, so that one that has turned into a folder since, say, stops the batch before anything is replaced. The
+    /// target that fails is named in `unreplaced`.
+    ErrorStatus commit(CString& unreplaced);
+
+    /// Each target, from the root, with its new file.
+    using Waiting = std::vector<std::pair<CString, TemporaryFile>>;
+
+private:
+    Waiting mWaiting;
+    Waiting* mOuter;
+};

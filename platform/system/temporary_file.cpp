@@ -138,3 +138,14 @@ void removeTemporaryFilesWhenStopped()
             sigaction(signal, &removing, nullptr);
     }
 }
+
+StopsHeldBack::StopsHeldBack()
+{
+    const sigset_t stopping = stoppingSignals();
+    pthread_sigmask(SIG_BLOCK, &stopping, &mBefore);
+}
+
+StopsHeldBack::~StopsHeldBack()
+{
+    pthread_sigmask(SIG_SETMASK, &mBefore, nullptr);
+}

@@ -2,6 +2,7 @@
 
 #include "system/string.hpp"
 
+#include <csignal>
 #include <optional>
 #include <string_view>
 
@@ -40,3 +41,15 @@ private:
 /// the limits of processor time and file size) first remove every temporary file, and then end the process as they
 /// would have: its status names the same signal. One that is ignored stays ignored. For the owner of the process.
 void removeTemporaryFilesWhenStopped();
+
+/// While it lives, the signals that stop a process wait for this thread, so that what it does meanwhile is done whole.
+class StopsHeldBack {
+public:
+    StopsHeldBack();
+    StopsHeldBack(const StopsHeldBack&) = delete;
+    StopsHeldBack& operator=(const StopsHeldBack&) = delete;
+    ~StopsHeldBack();
+
+private:
+    sigset_t mBefore{};
+};

@@ -147,18 +147,23 @@ TEST_F(Program, FailsInOneLineThatNamesTheFile)
     EXPECT_THAT(folder.fileNames(), ElementsAre("house.json", "link_Totals.csv", "r.xlsx"));
 }
 
-TEST_F(Program, LeavesTheOldFilesWholeAndNoNewOneBehindWhenTheDiskIsFullOrItIsStopped)
+TEST_F(Program, LeavesEveryOldFileWholeAndNoNewOneBehindWhenTheDiskIsFullOrItIsStopped)
 {
     struct Case {
         app::Options options;
         const char* failing;
         rlim_t room;
     };
-    const Plan tagged = Plan().room();
+    // The tags make the saved drawing larger than any other output, and the workbook as it is built.
+    const Plan tagged = Plan().room().set(R"({"roomBook": {"quantityTags": true, "finishTags": true}})");
     draw(tagged);
-    folder.write("r.xlsx", "old");
-    folder.write("r_Walls.csv", "old");
+    const app::Options everything{.workbook = "r.xlsx", .csv = "r.csv", .save = "s.json"};
+    ASSERT_EQ(run(everything), app::kSuccess) << errors;
     const CStringArray files = folder.fileNames();
+    const rlim_t roomForAllButTheDrawing = std::filesystem::file_size(folder / "s.json") / 2;
+    for (const CString& file : files)
+        if (file != "house.json")
+            folder.write(file, "old");
     const auto expectAllAsTheyWere = [&](const CString& label) {
         EXPECT_EQ(folder.fileNames(), files) << label;
         for (const CString& file : files)
@@ -169,9 +174,11 @@ TEST_F(Program, LeavesTheOldFilesWholeAndNoNewOneBehindWhenTheDiskIsFullOrItIsSt
         const FileSizeLimit limit(given.room, onExcess);
         return run(given.options);
     };
+    // The workbook and the CSV files fit, the drawing, saved last, does not.
     const Case cases[] = {{{.workbook = "r.xlsx"}, "r.xlsx", 200},
                           {{.csv = "r.csv"}, "r_Walls.csv", 200},
-                          {{.save = "house.json"}, "house.json", 200}};
+                          {{.save = "house.json"}, "house.json", 200},
+                          {everything, "s.json", roomForAllButTheDrawing}};
 
     for (const Case& given : cases) {
         EXPECT_EQ(runWithLimit(given, SIG_IGN), app::kFailure) << given.failing;

@@ -53,9 +53,45 @@ TEST(Files, AreReplacedWholeOrNotAtAll)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
 }
 
+TEST(Files, AreReplacedTogetherOrNotAtAll)
+{
+    const ScratchFolder folder;
+    const CString first = folder.write("a.csv", "old");
+    const CString second = folder.write("b.csv", "old");
+    const CString third = folder / "c.csv";
+    const auto writeAll = [&] {
+        for (const auto& [file, content] : {std::pair{first, "new"}, {second, "half"}, {second, "new"}, {third, "new"}})
+            EXPECT_EQ(replaceFile(file, content), ErrorStatus::ok) << file;
+    };
+    {
+        const ReplacementBatch abandoned;
+        writeAll();
+        EXPECT_EQ(readFile(first), "old");
+        EXPECT_EQ(folder.fileNames().size(), 5U) << "each new file waits beside its target, once";
+    }
+    EXPECT_EQ(folder.fileNames(), (CStringArray{"a.csv", "b.csv"}));
+    EXPECT_EQ(readFile(second), "old");
+
+    ReplacementBatch batch;
+    writeAll();
+    createFolders(third);
+    CString unreplaced;
+    EXPECT_EQ(batch.commit(unreplaced), ErrorStatus::fileError);
+    EXPECT_EQ(unreplaced, absolutePath(third));
+    EXPECT_EQ(lastFileFailure(), "is a directory");
+    EXPECT_EQ(readFile(first), "old");
+
+    fs::remove(third);
+    EXPECT_EQ(batch.commit(unreplaced), ErrorStatus::ok);
+    for (const CString& file : {first, second, third})
+        EXPECT_EQ(readFile(file), "new") << file;
+    EXPECT_EQ(folder.fileNames(), (CStringArray{"a.csv", "b.csv", "c.csv"}));
+}
+
 TEST(TemporaryFiles, GoWhenASignalStopsTheProcess)
 {
     const ScratchFolder folder;
+    const CString waiting = folder.write("a.csv", "old");
     const CString written = folder.write("b.xlsx", "old");
     // Core dumps of the others would land in the working folder; they take the same way.
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
@@ -64,6 +100,8 @@ TEST(TemporaryFiles, GoWhenASignalStopsTheProcess)
         EXPECT_EXIT(
             {
                 removeTemporaryFilesWhenStopped();
+                const ReplacementBatch batch;
+                replaceFile(waiting, "new");
                 replaceFileWith(written, [](const CString& path) {
                     std::ofstream(path) << "half";
                     return fileExists(path) && std::raise(sSignal) == 0;
@@ -72,9 +110,29 @@ TEST(TemporaryFiles, GoWhenASignalStopsTheProcess)
             },
             testing::KilledBySignal(signal), "")
             << strsignal(signal);
-        EXPECT_EQ(folder.fileNames(), CStringArray{"b.xlsx"}) << strsignal(signal);
+        EXPECT_EQ(folder.fileNames(), (CStringArray{"a.csv", "b.xlsx"})) << strsignal(signal);
     }
+    EXPECT_EQ(readFile(waiting), "old");
     EXPECT_EQ(readFile(written), "old");
+
+    // Held back, it stops the process only once the files are in place.
+    EXPECT_EXIT(
+        {
+            removeTemporaryFilesWhenStopped();
+            {
+                ReplacementBatch batch;
+                replaceFile(waiting, "new");
+                const StopsHeldBack held;
+                std::raise(SIGTERM);
+                replaceFile(written, "new");
+                CString unreplaced;
+                batch.commit(unreplaced);
+            }
+            std::exit(0);
+        },
+        testing::KilledBySignal(SIGTERM), "");
+    EXPECT_EQ(readFile(waiting), "new");
+    EXPECT_EQ(readFile(written), "new");
 
     EXPECT_EXIT(
         {
