@@ -8,7 +8,7 @@
 
 /// A new file written beside its target, to be renamed onto it, and named for the target and the process. It goes when
 /// it is destroyed, unless it has taken its target's place, and when a signal stops the process (see
-/// `removeTemporaryFilesWhenStopped`): so a run that is interrupted leaves no half of a report behind.
+/// `removeTemporaryFilesWhenStopped`): so a program that is interrupted leaves no half-written file behind.
 ///
 /// A signal handler may neither allocate nor take a lock. So the paths that it may remove wait in a fixed table, which
 /// its slots' atomic states hand between the program and the handler.
