@@ -125,7 +125,7 @@ void TemporaryFile::renamed()
     letGo(std::exchange(mSlot, kNoSlot));
 }
 
-void removeTemporaryFilesWhenStopped()
+void removeTemporaryFilesWhenStopped() noexcept
 {
     struct sigaction removing {};
     removing.sa_handler = removeAllAndStop;

@@ -40,7 +40,7 @@ private:
 /// From now on the signals that stop a process from outside it (interrupt, quit, hang-up, termination, a broken pipe,
 /// the limits of processor time and file size) first remove every temporary file, and then end the process as they
 /// would have: its status names the same signal. One that is ignored stays ignored. For the owner of the process.
-void removeTemporaryFilesWhenStopped();
+void removeTemporaryFilesWhenStopped() noexcept;
 
 /// While it lives, the signals that stop a process wait for this thread, so that what it does meanwhile is done whole.
 class StopsHeldBack {
