@@ -16,12 +16,13 @@ public:
     void getDataFreeform(VyrRbkRoomQuantityData& room, const VyrDbSpace& space) override;
 
 protected:
-    /// One face for each door that stands on the floor element and has the room on its inner side: the floor of its
-    /// opening from the room up to its frame.
+    /// One face for each door that stands on the floor element and has the room on its inner side: of the floor of its
+    /// opening from the room up to its frame, what lies before this floor in this room.
     virtual CsArray<VyrGeoFace3d> getThreshold(CsDbCacheDataRoom& room, CsDbCacheDataEntity& floor);
     [[nodiscard]] static bool isSubAreaThresholdGenerator(const VyrDbObjectId& id);
 
 private:
-    /// A door that reaches several pieces of the floor gives its threshold to the first, as `given` remembers.
+    /// A floor element that the room lies on in several pieces gives its part of a threshold to the first, as `given`
+    /// remembers.
     void addThresholds(VyrRbkSubFaceData& piece, CsDbCacheDataRoom& room, CsArray<VyrGeoFace3d>& given);
 };

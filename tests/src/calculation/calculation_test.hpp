@@ -43,15 +43,32 @@ struct Figures {
     double walls, reveals, floor, thresholds, ceiling, perimeter;
 };
 
-/// A room's ceilings by material, in square metres.
-inline std::map<CString, double> ceilingsByMaterial(const VyrRbkRoomQuantityData& room, const Placement& placement = {})
+/// A room's totals of one kind by material, in square metres.
+template <class Piece, double Piece::*area>
+std::map<CString, double> byMaterial(const VyrRbkRoomQuantityData& room, eFinishSymbolType kind,
+                                     const Placement& placement)
 {
     TotalsPerMaterial totals;
-    room.getTotalPerMaterial(eFinishSymbolType::ceiling, totals);
+    room.getTotalPerMaterial(kind, totals);
     std::map<CString, double> areas;
     for (const auto& [name, total] : totals)
-        areas[name] = dynamic_cast<const VyrRbkSubFaceAreaData&>(*total).mArea / placement.area(1);
+        if (total)
+            areas[name] = dynamic_cast<const Piece&>(*total).*area / placement.area(1);
     return areas;
+}
+
+inline std::map<CString, double> ceilingsByMaterial(const VyrRbkRoomQuantityData& room, const Placement& placement = {})
+{
+    return byMaterial<VyrRbkSubFaceAreaData, &VyrRbkSubFaceAreaData::mArea>(room, eFinishSymbolType::ceiling,
+                                                                            placement);
+}
+
+/// Only the floor materials on which a door opens have any.
+inline std::map<CString, double> thresholdsByMaterial(const VyrRbkRoomQuantityData& room,
+                                                      const Placement& placement = {})
+{
+    return byMaterial<VyrRbkSubFaceFloorData, &VyrRbkSubFaceFloorData::mThresholdArea>(
+        room, eFinishSymbolType::threshold, placement);
 }
 
 /// Joined with "; ".

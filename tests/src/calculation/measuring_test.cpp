@@ -2,6 +2,8 @@
 
 #include "tests/src/calculation/calculation_test.hpp"
 
+#include "model/totals/all_room_totals.hpp"
+
 #include <fmt/core.h>
 
 #include <map>
@@ -232,6 +234,79 @@ TEST_P(Measuring, ADoorOverTheJointOfTwoSlabsHasOneThreshold)
 
     EXPECT_NEAR(figures().floor, 20, kTolerance);
     EXPECT_NEAR(figures().thresholds, kThreshold, kTolerance);
+}
+
+TEST_P(Measuring, ADoorInAWallThatStandsInTheRoomHasAThresholdOnEitherSide)
+{
+    for (const char* outer : {"left", "right"}) {
+        calculate(Plan()
+                      .room()
+                      .wall("screen", "Inner", {2.5, 1}, {2.5, 3})
+                      .insert("door", "door", "screen", 1, 0.8, 2)
+                      .change("door", fmt::format(R"({{"outer": "{}"}})", outer)));
+        EXPECT_NEAR(figures().thresholds, 2 * 0.8 * 0.06, kTolerance) << outer;
+    }
+}
+
+TEST_P(Measuring, AThresholdGoesWithTheFloorsBeforeIt)
+{
+    // Concrete up to x = 2 and boards beyond, under the walls or up to their faces; doors 0.9 wide in the south wall,
+    // from x = at - 0.6 on.
+    const auto floors = [](double reach, double boardsFrom) {
+        const double far = 4 + reach;
+        return fmt::format(R"({{"id": "boards", "type": "slab", "style": "Roof", "top": 0,
+                               "outline": [[{1}, -{0}], [{2}, -{0}], [{2}, {3}], [{1}, {3}]]}})",
+                           reach, boardsFrom, 5 + reach, far);
+    };
+    const auto concreteUpToTwo = [](double reach, std::string_view holes) {
+        return fmt::format(R"({{"outline": [[-{0}, -{0}], [2, -{0}], [2, {1}], [-{0}, {1}]], "holes": [{2}]}})", reach,
+                           4 + reach, holes);
+    };
+    struct Case {
+        const char* name;
+        KxArray<double> doors;
+        double concrete, timber; ///< of the doors' width
+        double reach = 0.3;      ///< of the slabs beyond the room
+        double boardsFrom = 2;
+        std::string_view hole = "";
+    };
+    for (const auto& [name, doors, concrete, timber, reach, boardsFrom, hole] : {
+             Case{"centred on the joint", {2.15}, 0.45, 0.45},
+             {"mostly over the boards", {2.3}, 0.3, 0.6},
+             {"up to the joint", {1.7}, 0.9, 0},
+             {"two that meet at the joint", {1.7, 2.6}, 0.9, 0.9},
+             {"two side by side across it", {1.4, 2.3}, 0.9 + 0.3, 0.6},
+             {"slabs up to the faces of the walls", {2.3}, 0.3, 0.6, 0},
+             {"a hole of the slab under it", {2.3}, 0.3, 0.6, 0.3, 2, "[[1.6, -0.3], [2, -0.3], [2, 0], [1.6, 0]]"},
+             {"a hole of the floor before it", {2.3}, 0.3, 0.6, 0.3, 2, "[[1.7, 0], [2, 0], [2, 0.5], [1.7, 0.5]]"},
+             // What lies before no floor goes with the one before most of the rest.
+             {"a gap between the slabs before it", {2.3}, 0.3, 0.6, 0.3, 2.2},
+         }) {
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", reversed" : ""));
+            Plan plan = Plan().room().change("floor", concreteUpToTwo(reach, hole)).add(floors(reach, boardsFrom));
+            for (std::size_t index = 0; index < doors.size(); ++index)
+                plan.insert("door", fmt::format("door {}", index), "south", doors[index], 0.9, 2.1);
+            calculate(reversed ? plan.reverse() : plan);
+
+            std::map<CString, double> expected{{"Concrete", concrete * kThreshold / 0.9}};
+            if (timber > 0)
+                expected["Timber"] = timber * kThreshold / 0.9;
+            const auto found = thresholdsByMaterial(room(), GetParam());
+            ASSERT_EQ(found.size(), expected.size());
+            for (const auto& [material, area] : expected)
+                EXPECT_NEAR(found.at(material), area, kTolerance) << material;
+            EXPECT_NEAR(figures().thresholds, (concrete + timber) * kThreshold / 0.9, kTolerance);
+
+            // The report totals the thresholds of each floor material alike.
+            VyrRbkAllRoomQntData_Room totals;
+            totals.calculateTotals(room(), mBook.style);
+            for (const auto& [material, area] : expected)
+                EXPECT_NEAR(totals.totalsMap().at(material).doorThresholds().area() / GetParam().area(1), area,
+                            kTolerance)
+                    << material;
+        }
+    }
 }
 
 TEST_P(Measuring, AnOpeningInAWallOfTwoStoreysFacesTheRoomOfItsOwnStorey)

@@ -526,6 +526,7 @@ TEST_P(OpenEdges, TwoRoomsWithoutAWallBetweenThemAddUpToOneOverBoth)
              {"two beams end to end at the edge",
               openPlan().add(beam({-0.15, 2}, {4, 2}) + ", " + beam({4, 2}, {8.15, 2}, 2.5, "east beam"))},
              {"a window in both", openPlan().insert("window", "window", "south", 4.15, 1, 1.2, 0.9)},
+             {"a door in both", openPlan().insert("door", "door", "south", 4.15, 0.9, 2.1)},
          }) {
         SCOPED_TRACE(name);
         calculate(Plan(plan).remove("room 102").change("room 101", R"({"outline": [[0, 0], [8, 0], [8, 4], [0, 4]]})"),
@@ -537,7 +538,37 @@ TEST_P(OpenEdges, TwoRoomsWithoutAWallBetweenThemAddUpToOneOverBoth)
         EXPECT_NEAR(west.walls + east.walls, whole.walls, kTolerance);
         EXPECT_NEAR(west.reveals + east.reveals, whole.reveals, kTolerance);
         EXPECT_NEAR(west.floor + east.floor, whole.floor, kTolerance);
+        EXPECT_NEAR(west.thresholds + east.thresholds, whole.thresholds, kTolerance);
         EXPECT_NEAR(west.ceiling + east.ceiling, whole.ceiling, kTolerance);
+    }
+}
+
+TEST_P(OpenEdges, ADoorAcrossTheEdgeGivesEachRoomThePartOfItsThresholdBeforeIt)
+{
+    // Of a door 0.9 wide in an outer wall, from x = at - 0.15 - 0.45 on: from the rooms up to its frame.
+    constexpr double kDepth = (0.3 - 0.08) / 2;
+    struct Case {
+        const char* name;
+        KxArray<double> doors; ///< where each is set along the south wall
+        double west, east;     ///< of the doors' width
+    };
+    for (const auto& [name, doors, west, east] : {
+             Case{"centred on the edge", {4.15}, 0.45, 0.45},
+             {"mostly in 102", {4.25}, 0.35, 0.55},
+             {"from the edge on", {4.6}, 0, 0.9},
+             {"up to the edge", {3.7}, 0.9, 0},
+             {"two that meet at the edge", {3.7, 4.6}, 0.9, 0.9},
+             {"two side by side across it", {3.3, 4.2}, 0.9 + 0.4, 0.5},
+         }) {
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", reversed" : ""));
+            Plan plan = openPlan();
+            for (std::size_t index = 0; index < doors.size(); ++index)
+                plan.insert("door", fmt::format("door {}", index), "south", doors[index], 0.9, 2.1);
+            calculate(reversed ? plan.reverse() : plan, false);
+            EXPECT_NEAR(Figures(roomNumbered(mBook.style, "101"), GetParam()).thresholds, west * kDepth, kTolerance);
+            EXPECT_NEAR(Figures(roomNumbered(mBook.style, "102"), GetParam()).thresholds, east * kDepth, kTolerance);
+        }
     }
 }
 
