@@ -252,15 +252,14 @@ TEST_P(Measuring, AThresholdGoesWithTheFloorsBeforeIt)
 {
     // Concrete up to x = 2 and boards beyond, under the walls or up to their faces; doors 0.9 wide in the south wall,
     // from x = at - 0.6 on.
-    const auto floors = [](double reach, double boardsFrom) {
-        const double far = 4 + reach;
-        return fmt::format(R"({{"id": "boards", "type": "slab", "style": "Roof", "top": 0,
-                               "outline": [[{1}, -{0}], [{2}, -{0}], [{2}, {3}], [{1}, {3}]]}})",
-                           reach, boardsFrom, 5 + reach, far);
+    const auto boards = [](double reach, double from, double top) {
+        return fmt::format(R"({{"id": "boards", "type": "slab", "style": "Roof", "top": {3},
+                               "outline": [[{1}, -{0}], [{2}, -{0}], [{2}, {4}], [{1}, {4}]]}})",
+                           reach, from, 5 + reach, top, 4 + reach);
     };
-    const auto concreteUpToTwo = [](double reach, std::string_view holes) {
-        return fmt::format(R"({{"outline": [[-{0}, -{0}], [2, -{0}], [2, {1}], [-{0}, {1}]], "holes": [{2}]}})", reach,
-                           4 + reach, holes);
+    const auto concrete = [](double reach, double to, std::string_view holes) {
+        return fmt::format(R"({{"outline": [[-{0}, -{0}], [{1}, -{0}], [{1}, {2}], [-{0}, {2}]], "holes": [{3}]}})",
+                           reach, to, 4 + reach, holes);
     };
     struct Case {
         const char* name;
@@ -269,8 +268,10 @@ TEST_P(Measuring, AThresholdGoesWithTheFloorsBeforeIt)
         double reach = 0.3;      ///< of the slabs beyond the room
         double boardsFrom = 2;
         std::string_view hole = "";
+        double concreteTo = 2;
+        double boardsTop = 0;
     };
-    for (const auto& [name, doors, concrete, timber, reach, boardsFrom, hole] : {
+    for (const auto& [name, doors, concreteWidth, timberWidth, reach, boardsFrom, hole, concreteTo, boardsTop] : {
              Case{"centred on the joint", {2.15}, 0.45, 0.45},
              {"mostly over the boards", {2.3}, 0.3, 0.6},
              {"up to the joint", {1.7}, 0.9, 0},
@@ -281,22 +282,27 @@ TEST_P(Measuring, AThresholdGoesWithTheFloorsBeforeIt)
              {"a hole of the floor before it", {2.3}, 0.3, 0.6, 0.3, 2, "[[1.7, 0], [2, 0], [2, 0.5], [1.7, 0.5]]"},
              // What lies before no floor goes with the one before most of the rest.
              {"a gap between the slabs before it", {2.3}, 0.3, 0.6, 0.3, 2.2},
+             // The room stands on the boards where they lie over the concrete.
+             {"boards laid on the concrete", {2.3}, 0.3, 0.6, 0.3, 2, "", 5.3, 0.03},
          }) {
         for (const bool reversed : {false, true}) {
             SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", reversed" : ""));
-            Plan plan = Plan().room().change("floor", concreteUpToTwo(reach, hole)).add(floors(reach, boardsFrom));
+            Plan plan = Plan()
+                            .room()
+                            .change("floor", concrete(reach, concreteTo, hole))
+                            .add(boards(reach, boardsFrom, boardsTop));
             for (std::size_t index = 0; index < doors.size(); ++index)
                 plan.insert("door", fmt::format("door {}", index), "south", doors[index], 0.9, 2.1);
             calculate(reversed ? plan.reverse() : plan);
 
-            std::map<CString, double> expected{{"Concrete", concrete * kThreshold / 0.9}};
-            if (timber > 0)
-                expected["Timber"] = timber * kThreshold / 0.9;
+            std::map<CString, double> expected{{"Concrete", concreteWidth * kThreshold / 0.9}};
+            if (timberWidth > 0)
+                expected["Timber"] = timberWidth * kThreshold / 0.9;
             const auto found = thresholdsByMaterial(room(), GetParam());
             ASSERT_EQ(found.size(), expected.size());
             for (const auto& [material, area] : expected)
                 EXPECT_NEAR(found.at(material), area, kTolerance) << material;
-            EXPECT_NEAR(figures().thresholds, (concrete + timber) * kThreshold / 0.9, kTolerance);
+            EXPECT_NEAR(figures().thresholds, (concreteWidth + timberWidth) * kThreshold / 0.9, kTolerance);
 
             // The report totals the thresholds of each floor material alike.
             VyrRbkAllRoomQntData_Room totals;

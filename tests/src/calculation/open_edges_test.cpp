@@ -570,6 +570,22 @@ TEST_P(OpenEdges, ADoorAcrossTheEdgeGivesEachRoomThePartOfItsThresholdBeforeIt)
             EXPECT_NEAR(Figures(roomNumbered(mBook.style, "102"), GetParam()).thresholds, east * kDepth, kTolerance);
         }
     }
+
+    // With boards from x = 3.8 on, the centred door leads from 3.55 to 3.8 onto concrete, and then onto boards.
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "boards, reversed" : "boards");
+        Plan plan = openPlan()
+                        .change("floor", R"({"outline": [[-0.3, -0.3], [3.8, -0.3], [3.8, 4.3], [-0.3, 4.3]]})")
+                        .add(R"({"id": "boards", "type": "slab", "style": "Roof", "top": 0,
+                                 "outline": [[3.8, -0.3], [8.3, -0.3], [8.3, 4.3], [3.8, 4.3]]})")
+                        .insert("door", "door", "south", 4.15, 0.9, 2.1);
+        calculate(reversed ? plan.reverse() : plan, false);
+        EXPECT_THAT(thresholdsByMaterial(roomNumbered(mBook.style, "101"), GetParam()),
+                    ElementsAre(Pair("Concrete", DoubleNear(0.25 * kDepth, kTolerance)),
+                                Pair("Timber", DoubleNear(0.2 * kDepth, kTolerance))));
+        EXPECT_THAT(thresholdsByMaterial(roomNumbered(mBook.style, "102"), GetParam()),
+                    ElementsAre(Pair("Timber", DoubleNear(0.45 * kDepth, kTolerance))));
+    }
 }
 
 } // namespace
