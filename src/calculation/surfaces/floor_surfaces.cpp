@@ -50,9 +50,8 @@ CsArray<Strip> stripsOf(CsDbCacheDataRoom& room, CsDbCacheDataEntity& door, cons
     // Depths count into the room from where the door leaves its wall on the inner side.
     const OpeningApproach approach = approachOf(door, wallId);
     const KxGePoint2d face = (room.ecsMatInv() * approach.face).xy();
-    const KxGeVector2d intoRoom = (room.ecsMatInv() * approach.front).xy() - face;
-    const KxGeVector2d inwards = intoRoom.normalized();
-    const double middle = -intoRoom.length() / 3;
+    const KxGeVector2d inwards = ((room.ecsMatInv() * approach.front).xy() - face).normalized();
+    const double middle = ((room.ecsMatInv() * approach.middle).xy() - face).dot(inwards);
 
     CsArray<Strip> strips;
     for (VyrGeRing& ring : floor->rings()) {

@@ -9,7 +9,7 @@ OpeningApproach approachOf(CsDbCacheDataEntity& opening, const VyrDbObjectId& wa
     const double depth = opening.bodyWorking().transformed(opening.placement().inverse()).interval().size().y;
     const auto [middle, outwards] =
         VyrDbRbkGeometryManager::instance().getGeoMiddlePointAndOuterDirection(opening.mId, wallId);
-    return {middle - outwards * (depth / 2), middle - outwards * (2 * depth)};
+    return {middle, middle - outwards * (depth / 2), middle - outwards * (2 * depth)};
 }
 
 bool leadsInto(CsDbCacheDataRoom& room, const OpeningApproach& approach)

@@ -7,6 +7,7 @@
 /// depth from its middle, to twice its depth in front of its middle. A room drawn into the wall lies beside the way,
 /// not on it. It is in world coordinates.
 struct OpeningApproach {
+    KxGePoint3d middle; ///< of the opening, halfway through its wall
     KxGePoint3d face;
     KxGePoint3d front;
 };
