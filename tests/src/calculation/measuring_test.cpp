@@ -277,6 +277,7 @@ TEST_P(Measuring, AThresholdGoesWithTheFloorsBeforeIt)
              {"up to the joint", {1.7}, 0.9, 0},
              {"two that meet at the joint", {1.7, 2.6}, 0.9, 0.9},
              {"two side by side across it", {1.4, 2.3}, 0.9 + 0.3, 0.6},
+             {"two a little apart across it", {1.35, 2.3}, 0.9 + 0.3, 0.6},
              {"slabs up to the faces of the walls", {2.3}, 0.3, 0.6, 0},
              {"a hole of the slab under it", {2.3}, 0.3, 0.6, 0.3, 2, "[[1.6, -0.3], [2, -0.3], [2, 0], [1.6, 0]]"},
              {"a hole of the floor before it", {2.3}, 0.3, 0.6, 0.3, 2, "[[1.7, 0], [2, 0], [2, 0.5], [1.7, 0.5]]"},

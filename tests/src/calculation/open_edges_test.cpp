@@ -559,6 +559,7 @@ TEST_P(OpenEdges, ADoorAcrossTheEdgeGivesEachRoomThePartOfItsThresholdBeforeIt)
              {"up to the edge", {3.7}, 0.9, 0},
              {"two that meet at the edge", {3.7, 4.6}, 0.9, 0.9},
              {"two side by side across it", {3.3, 4.2}, 0.9 + 0.4, 0.5},
+             {"two a little apart across it", {3.25, 4.2}, 0.9 + 0.4, 0.5},
          }) {
         for (const bool reversed : {false, true}) {
             SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", reversed" : ""));
