@@ -50,8 +50,11 @@ Tessor::Body CsDbCacheDataRoom::towerWithinOutline() const
 {
     if (mProfileWorking.rings().empty())
         return {};
-    const VyrGeProfile outline(mProfileWorking.rings().front());
-    return towerOn(mPlanOverColumns.isEmpty() ? outline : outline.unite(mPlanOverColumns).value_or(outline));
+    VyrGeProfile outline(mProfileWorking.rings().front());
+    for (const VyrGeProfile* beyond : {&mPlanOverColumns, &mPlanBesideOutline})
+        if (!beyond->isEmpty())
+            outline = outline.unite(*beyond).value_or(outline);
+    return towerOn(outline);
 }
 
 Tessor::Body& CsDbCacheDataRoom::bodyAroundPieces()

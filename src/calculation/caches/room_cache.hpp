@@ -29,8 +29,8 @@ public:
     Tessor::Body& bodyClosedShellWorking();
     /// Where the pieces that stand into the room are seen from: the original shell, and the air beyond its open edges.
     Tessor::Body& bodyAroundPieces();
-    /// All that stands within the outer edge of the working profile, or over the columns that it runs round in a notch,
-    /// at any height, its holes included.
+    /// All that stands within the outer edge of the working profile, over the columns that it runs round in a notch, or
+    /// beside it where a beam on a wall bounds its air, at any height, its holes included.
     [[nodiscard]] Tessor::Body towerWithinOutline() const;
 
     // Each is made when it is first asked for.
@@ -63,6 +63,9 @@ public:
     CsArray<Modifier> mModifiers;
     /// Where the room goes on over the columns that its outline runs round without naming one alone all round.
     VyrGeProfile mPlanOverColumns;
+    /// Where beams that rest on walls lower than the room, beside its outline, show it their faces: what of them lies
+    /// behind those faces.
+    VyrGeProfile mPlanBesideOutline;
     /// The air beyond the edges of the outline that no element bounds; empty for a room without pieces.
     Tessor::Body mBodyBeyondOpenEdges;
 

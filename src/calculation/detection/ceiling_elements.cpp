@@ -264,11 +264,14 @@ void mergeMembers(CsDbCacheDataRoom& room, const Candidates& members)
     for (auto& member : near)
         if (isColumn(member.mId))
             columns.push_back(&member);
+    const Tessor::Body& shell = room.bodyClosedShellOriginal();
     for (auto& member : near) {
-        // One that merely touches, as a beam flush in the floor or in a wall does, is no part of the ceiling.
-        const bool hangsInRoom = !columns.contains(&member) && member.bodyWorking().interval().min.z <= region.max.z &&
-                                 (bodies::overlap(room.bodyClosedShellOriginal(), member.bodyWorking()) ||
-                                  hangsOverLowColumn(region, columns, member));
+        // One that merely touches, as a beam flush in the floor does, is no part of the ceiling. One that touches the
+        // outline with a side may rest on a wall beside it: the shells keep what the room sees of it.
+        const Tessor::Body& body = member.bodyWorking();
+        const bool hangsInRoom = !columns.contains(&member) && body.interval().min.z <= region.max.z &&
+                                 (bodies::overlap(shell, body) || hangsOverLowColumn(region, columns, member) ||
+                                  (bodies::meet(shell, body) && !uprightContacts(room, shell, body).empty()));
         if (hangsInRoom && !mergeIntoCeilings(room, member))
             accept(room.mCeilingCaches, std::move(member));
     }

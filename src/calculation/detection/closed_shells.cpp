@@ -3,6 +3,7 @@
 #include "calculation/calculation_manager.hpp"
 #include "calculation/detection/phases.hpp"
 #include "calculation/detection/working_profile.hpp"
+#include "calculation/pieces.hpp"
 #include "framework/algorithm.hpp"
 #include "geometry/tolerances.hpp"
 
@@ -430,9 +431,60 @@ void dropSealedLofts(CsDbCacheDataRoom& room)
     }
 }
 
+/// A beam may rest on a wall lower than the room, or hang just above it, beside the outline, and the room's air end on
+/// the outline at its face. What of it lies behind the faces that it shows the room above a wall is the room's to
+/// measure, as the next room measures what lies behind its own. Within a wall the beam shows no face, and beyond an
+/// open edge it stands in the next room.
+void findBeamsBesideOutline(CsDbCacheDataRoom& room)
+{
+    const Tessor::Body& shell = room.bodyClosedShellWorking();
+    CsBodies beams;
+    for (auto& [id, ceiling] : room.mCeilingCaches) {
+        if (isMember(id))
+            beams.push_back(ceiling.bodyWorking());
+        for (auto& piece : ceiling.mSubAreas)
+            if (piece.mIsMergedPiece && isMember(piece.mId))
+                beams.push_back(piece.bodyWorking());
+    }
+    // A beam that hangs free has left the shells already.
+    const Tessor::Body within = room.towerWithinOutline();
+    std::erase_if(beams, [&](const Tessor::Body& beam) { return beam.isEmpty() || bodies::overlap(beam, within); });
+    if (beams.empty())
+        return;
+    CsArray<VyrGeProfile> walls;
+    for (auto& [id, wall] : room.mWallCaches)
+        walls.push_back(cleanShadowOf(wall));
+    const auto isOverWall = [&](const VyrGeProfile& plan) {
+        // An overlay may move each edge by the tolerance, and an area with it.
+        const double tolerance = Tessor::gEpsAbs * plan.length();
+        return std::ranges::any_of(walls, [&](const VyrGeProfile& wall) {
+            const auto shared = plan.intersect(wall);
+            return shared && shared->area() > tolerance;
+        });
+    };
+    auto& beside = room.mPlanBesideOutline;
+    for (Tessor::Body& beam : beams) {
+        for (auto& [id, wall] : room.mWallCaches)
+            bodies::subtract(beam, wall.bodyWorking());
+        const Box3 box = beam.interval();
+        const double depth = (box.max - box.min).length();
+        for (const VyrGeoFace3d& side : uprightContacts(room, shell, beam)) {
+            // Square to the face through all of the beam, whichever way the face looks.
+            Tessor::Body behind = side.mProfile.extrude(kZAxis * 2 * depth)
+                                      .transformed(side.mPlane.frame() * KxGeMatrix3d::translation(kZAxis * -depth));
+            bodies::intersect(behind, beam);
+            const VyrGeProfile plan =
+                CsDbGeoFace3dManager::instance().getBodyProjection(behind, KxGePlane::kXYPlane, false);
+            if (!plan.isEmpty() && isOverWall(plan))
+                beside = beside.isEmpty() ? plan : beside.unite(plan).value_or(beside);
+        }
+    }
+}
+
 /// A beam, a column or a plinth may run on into the next room or storey; what it covers there is not this room's loss.
-/// Where two cover the same spot it is lost once: to the one that stands on the floor, else to the earlier.
-void fitMergedPieces(CsDbCacheDataRoom& room, CsDbCacheDataEntity& host)
+/// Where two cover the same spot it is lost once: to the one that stands on the floor, else to the earlier. A beam
+/// beside the outline keeps what the room sees of it.
+void fitMergedPieces(CsDbCacheDataRoom& room, CsDbCacheDataEntity& host, double height)
 {
     CsArray<CsDbCacheDataEntity*> pieces;
     for (auto& piece : host.mSubAreas)
@@ -443,14 +495,30 @@ void fitMergedPieces(CsDbCacheDataRoom& room, CsDbCacheDataEntity& host)
     });
 
     for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
-        if ((*piece)->mIsMergedPiece)
-            bodies::intersect((*piece)->bodyWorking(), room.bodyClosedShellWorking());
+        if ((*piece)->mIsMergedPiece) {
+            Tessor::Body& body = (*piece)->bodyWorking();
+            const bool isBeside =
+                !room.mPlanBesideOutline.isEmpty() && !bodies::overlap(body, room.bodyClosedShellWorking());
+            bodies::intersect(body, isBeside ? room.mPlanBesideOutline.extrude(kZAxis * height)
+                                             : room.bodyClosedShellWorking());
+        }
         for (auto earlier = pieces.begin(); earlier != piece; ++earlier)
             bodies::subtract((*piece)->bodyWorking(), (*earlier)->bodyWorking());
     }
 }
 
 } // namespace
+
+VyrGeoFaces uprightContacts(CsDbCacheDataRoom& room, const Tessor::Body& air, const Tessor::Body& body)
+{
+    constexpr double kUpright = 1e-6;
+    VyrGeoFaces sides;
+    for (VyrGeoFaces& faces : CsDbGeoFace3dManager::instance().getTouchingProfile(air, body, {}, {}, room.ecsMat()))
+        for (VyrGeoFace3d& face : faces)
+            if (std::abs(face.mPlane.normal().z) < kUpright && hasMeasure(face))
+                sides.push_back(std::move(face));
+    return sides;
+}
 
 void buildShells(CsDbCacheDataRoom& room, const Candidates& standing)
 {
@@ -474,9 +542,10 @@ void buildShells(CsDbCacheDataRoom& room, const Candidates& standing)
         reachIntoNiches(room, *slabs);
         dropUntouched(room, *slabs);
     }
+    findBeamsBesideOutline(room);
     for (auto* hosts : {&room.mWallCaches, &room.mFloorCaches, &room.mCeilingCaches})
         for (auto& [id, host] : *hosts)
-            fitMergedPieces(room, host);
+            fitMergedPieces(room, host, height);
     room.mBodyBeyondOpenEdges = airBeyondOpenEdges(room, standing);
 }
 

@@ -40,6 +40,9 @@ bool isMember(const VyrDbObjectId& id);
 /// Whether a wall element stands by itself, as a column does, rather than being measured with the wall it stands on.
 bool isFreeColumn(const VyrDbObjectId& id, const CsDbCacheDataEntity& element);
 
+/// The upright faces at which the room's air touches a body, as the side of a beam beside the outline does.
+VyrGeoFaces uprightContacts(CsDbCacheDataRoom& room, const Tessor::Body& air, const Tessor::Body& body);
+
 /// Makes a sub area of each hole of the slab-like elements that lies near the room.
 void addHoles(CsDbCacheDataRoom& room, EntityCacheMap& elements);
 /// Makes a sub area of the wall from what an insert takes out of it, a body in the wall's own coordinates.

@@ -257,6 +257,10 @@ Tessor::Body airBeyondOpenEdges(CsDbCacheDataRoom& room, const Candidates& stand
     }
     for (const auto& modifier : room.mModifiers)
         bodies::subtract(air, modifier.body);
+    // Nor is what lies between a wall and a beam beside the outline that rests on it or hangs just above.
+    if (!room.mPlanBesideOutline.isEmpty())
+        bodies::subtract(air, room.mPlanBesideOutline.extrude(kZAxis * (shell.max.z - shell.min.z))
+                                  .transformed(KxGeMatrix3d::translation(kZAxis * shell.min.z)));
     return air;
 }
 

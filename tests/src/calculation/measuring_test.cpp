@@ -380,6 +380,60 @@ TEST_P(Measuring, ABeamAlongTheWallOfTwoRoomsCostsEachOnlyItsOwnLength)
     expectAreas(13.8 * 2.7 - 2.9 * 0.3 - 2 * 0.15 * 0.3, 11.6, 11.6 + 2.9 * 0.3, "102");
 }
 
+TEST_P(Measuring, ABeamOnAPartitionLowerThanTheRoomsShowsEachRoomItsSide)
+{
+    // Rooms 101 south and 102 north of a partition from y = 2 to 2.2; the beams bear into the outer walls.
+    const auto beamAlongX = [](std::string_view id, double y, double width, double top, double from = -0.15,
+                               double to = 4.15) {
+        return fmt::format(R"({{"id": "{}", "type": "beam", "style": "Steel", "width": {}, "depth": 0.3,
+                               "from": [{}, {}, {}], "to": [{}, {}, {}]}})",
+                           id, width, from, y, top, to, y, top);
+    };
+    const auto rooms = [](double partition) {
+        return Plan()
+            .shell(4, 4.2)
+            .wall("partition", "Inner", {-0.15, 2.1}, {4.15, 2.1}, 0, partition)
+            .space("101", {{0, 0}, {4, 0}, {4, 2}, {0, 2}})
+            .space("102", {{0, 2.2}, {4, 2.2}, {4, 4.2}, {0, 4.2}});
+    };
+    const std::string onIt = beamAlongX("beam", 2.1, 0.2, Plan::kHeight);
+    // Across both rooms and the beam on the partition, bearing into the south and north walls.
+    const std::string across = R"({"id": "across", "type": "beam", "style": "Steel", "width": 0.2, "depth": 0.3,
+                                   "from": [2, -0.15, 2.7], "to": [2, 4.35, 2.7]})";
+    constexpr double kSide = 4 * 0.3, kEnd = 0.2 * 0.3, kAcross = 2 * 2 * 0.3 - kEnd;
+    struct Case {
+        const char* name;
+        Plan plan;
+        double partition;    ///< its height
+        double south, north; ///< the ceilings of 101 and 102
+        double ends;         ///< of beams, that each room's walls lose
+    };
+    for (const auto& [name, plan, partition, south, north, ends] : {
+             Case{"as wide as the partition", rooms(2.4).add(onIt), 2.4, 8 + kSide, 8 + kSide, 0},
+             {"wider than the partition", rooms(2.4).add(beamAlongX("beam", 2.1, 0.3, Plan::kHeight)), 2.4, 8 + kSide,
+              8 + kSide, 2 * 0.05 * 0.3},
+             {"flush with its south face", rooms(2.4).add(beamAlongX("beam", 2.05, 0.1, Plan::kHeight)), 2.4, 8 + kSide,
+              8, 0},
+             {"above a gap", rooms(2.3).add(onIt), 2.3, 8 + kSide, 8 + kSide, 0},
+             {"hanging free on it", rooms(2.3).add(beamAlongX("beam", 2.1, 0.2, 2.6)), 2.3, 8 + kSide, 8 + kSide, 0},
+             {"within a partition as high as the rooms", rooms(Plan::kHeight).add(onIt), Plan::kHeight, 8, 8, 0},
+             {"end to end with another",
+              rooms(2.4).add(beamAlongX("beam", 2.1, 0.2, Plan::kHeight, -0.15, 1.5) + ", " +
+                             beamAlongX("other", 2.1, 0.2, Plan::kHeight, 1.5, 4.15)),
+              2.4, 8 + kSide, 8 + kSide, 0},
+             {"crossed by another", rooms(2.4).add(onIt).add(across), 2.4, 8 + kSide + kAcross, 8 + kSide + kAcross,
+              kEnd},
+         }) {
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", the file reversed" : ""));
+            calculate(reversed ? Plan(plan).reverse() : plan);
+            const double walls = 4 * Plan::kHeight + 4 * partition + 2 * 2 * Plan::kHeight - ends;
+            expectAreas(walls, 8, south);
+            expectAreas(walls, 8, north, "102");
+        }
+    }
+}
+
 TEST_P(Measuring, AWallThatCrossesIntoTheRoomIsDeductedFromItsFloorAndCeiling)
 {
     calculate(Plan()
