@@ -48,9 +48,9 @@ void acceptTouchingWalls(CsDbCacheDataRoom& room, const Candidates& walls, const
         return room.mWallCaches.contains(wall.mId) || room.mMergedElementIds.contains(wall.mId) ||
                !VyrDbObjectRef(wall.mId).boundsSpaces() || !bodies::areLevel(wall.bodyWorking().interval(), region);
     });
-    const auto acceptTouching = [&](const Tessor::Body& air, bool columnsOnly) {
+    const auto acceptTouching = [&](const Tessor::Body& air) {
         for (auto wall = near.begin(); wall != near.end();) {
-            if ((columnsOnly && !isMember(wall->mId)) || !touchesShell(air, wall->bodyWorking())) {
+            if (!touchesShell(air, wall->bodyWorking())) {
                 ++wall;
                 continue;
             }
@@ -58,10 +58,10 @@ void acceptTouchingWalls(CsDbCacheDataRoom& room, const Candidates& walls, const
             wall = near.erase(wall);
         }
     };
-    acceptTouching(room.bodyClosedShellOriginal(), false);
-    // Over a low column only columns are looked for: a wall found there would hand its openings on to this room.
+    acceptTouching(room.bodyClosedShellOriginal());
+    // Over a low column the room may see a column beyond it, or the end of a wall of the next room.
     if (const Tessor::Body overColumns = airOverLowColumns(room, region.max.z); !overColumns.isEmpty())
-        acceptTouching(overColumns, true);
+        acceptTouching(overColumns);
 }
 
 /// An opening matters to a room up to twice its depth away: that is where the room on its inner side is looked for.

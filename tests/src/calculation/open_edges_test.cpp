@@ -487,6 +487,36 @@ TEST_P(OpenEdges, ColumnsThatTouchAtTheEdgeCountOnceOverBothRooms)
     }
 }
 
+TEST_P(OpenEdges, AWallOfTheNextRoomShowsTheRoomWhatRisesAboveALowColumnThatItEndsAgainst)
+{
+    // Room 101 runs round a column 1.5 high in a notch at the edge; a stub wall of room 102 ends on the edge against
+    // it, with a window, a door or neither. Above the column the stub's end faces room 101.
+    const Plan plan =
+        openPlan()
+            .add(column("column", {3.6, 1.5}, {4, 2.5}, 1.5))
+            .change("room 101", R"({"outline": [[0, 0], [4, 0], [4, 1.5], [3.6, 1.5], [3.6, 2.5], [4, 2.5],
+                                                             [4, 4], [0, 4]]})");
+    const Plan stub = Plan(plan).wall("stub", "Inner", {4, 2}, {5, 2}).change("room 102", R"({"outline": [[4, 0],
+        [8, 0], [8, 4], [4, 4], [4, 2.1], [5, 2.1], [5, 1.9], [4, 1.9]]})");
+    for (const auto& [name, withStub] :
+         {std::pair{"a stub", stub},
+          {"a stub with a window", Plan(stub).insert("window", "window", "stub", 0.5, 0.5, 1, 1)},
+          {"a stub with a door", Plan(stub).insert("door", "door", "stub", 0.5, 0.6, 2)}}) {
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", the file reversed" : ""));
+            calculate(reversed ? Plan(plan).reverse() : plan, true);
+            const Figures without(roomNumbered(mBook.style, "101"), GetParam());
+            calculate(reversed ? Plan(withStub).reverse() : withStub, true);
+            const Figures with(roomNumbered(mBook.style, "101"), GetParam());
+            EXPECT_NEAR(with.walls - without.walls, 0.2 * (Plan::kHeight - 1.5), kTolerance);
+            EXPECT_NEAR(with.reveals, without.reveals, kTolerance);
+            EXPECT_NEAR(with.thresholds, without.thresholds, kTolerance);
+            EXPECT_NEAR(with.ceiling, without.ceiling, kTolerance);
+            EXPECT_NEAR(with.floor, without.floor, kTolerance);
+        }
+    }
+}
+
 TEST_P(OpenEdges, ABeamOverALowColumnOfTheNextRoomStaysOutOfARoomRoundIt)
 {
     // Room 101 is an L round room 102, whose outline runs round a column 1.5 high without naming it; a free beam hangs
