@@ -515,6 +515,9 @@ TEST_P(Measuring, AColumnLowerThanTheRoomLeavesTheCeilingWholeWhereverTheOutline
                 .add(column({2.5, 2}, {3, 2.5}))
                 .change("room 101", hole(points));
         };
+        // Of radius 0.3 about (2.3, 2), from 300 degrees to 60, and back along the chord.
+        const std::string third = fmt::format(R"({{"at": [2.45, {}], "bulge": {}}}, [2.45, {}])",
+                                              2 - 0.15 * std::sqrt(3.0), std::tan(kPi / 6), 2 + 0.15 * std::sqrt(3.0));
         struct Case {
             const char* name;
             Plan plan;
@@ -547,6 +550,13 @@ TEST_P(Measuring, AColumnLowerThanTheRoomLeavesTheCeilingWholeWhereverTheOutline
                       .change("room 101",
                               outline("[0, 0], [2, 0], [2, 0.5], [3, 0.5], [3, 0], [5, 0], [5, 4], [0, 4]")),
                   20, kPlainWalls, 0.5, 2, 1},
+                 // Beyond the wall the column is no part of the room.
+                 {"notch of a column that runs on through a wall",
+                  Plan(straight)
+                      .add(column({2, -0.6}, {2.5, 0.5}))
+                      .change("room 101",
+                              outline("[0, 0], [2, 0], [2, 0.5], [2.5, 0.5], [2.5, 0], [5, 0], [5, 4], [0, 4]")),
+                  20, kPlainWalls, 0.25, 1.5, 0.5},
                  {"notch in a corner",
                   Plan(straight)
                       .add(column({0, 0}, {0.5, 0.5}))
@@ -573,6 +583,15 @@ TEST_P(Measuring, AColumnLowerThanTheRoomLeavesTheCeilingWholeWhereverTheOutline
                                        height))
                       .change("room 101", hole(R"({"at": [2, 2], "bulge": 1}, {"at": [2.6, 2], "bulge": 1})")),
                   20, kPlainWalls, kPi * 0.3 * 0.3, 2 * kPi * 0.3, 0, true},
+                 // A third of a circle and its chord: an arc of an odd number of facets, which its middle lies off.
+                 {"column of a third of a circle in a hole",
+                  Plan(straight)
+                      .add(fmt::format(R"({{"id": "column", "type": "column", "style": "Steel", "base": 0,
+                                           "height": {}, "outline": [{}]}})",
+                                       height, third))
+                      .change("room 101", hole(third)),
+                  20, kPlainWalls, 0.3 * 0.3 / 2 * (2 * kPi / 3 - std::sin(2 * kPi / 3)),
+                  0.3 * 2 * kPi / 3 + 0.3 * std::sqrt(3.0), 0, true},
                  {"hole in a rotunda",
                   rotunda()
                       .add(column({-0.25, -0.25}, {0.25, 0.25}))
