@@ -336,14 +336,14 @@ void subtractProjectingPieces(CsDbCacheDataRoom& room, EntityCacheMap& elements)
 }
 
 /// An element without a body stays: it may still be measured along the outline. So does one that cannot be tested,
-/// rather than the whole room failing for it; the failure is recorded all the same.
-void dropUntouched(CsDbCacheDataRoom& room, EntityCacheMap& elements)
+/// rather than the whole room failing for it; the failure is recorded all the same. The kept ones stay whatever.
+void dropUntouched(CsDbCacheDataRoom& room, EntityCacheMap& elements, const CsArray<VyrDbObjectId>& kept = {})
 {
     for (auto entry = elements.begin(); entry != elements.end();) {
         bool stays = true;
         CsAlgorithm::fenced(room.mId, [&] {
             const Tessor::Body& body = entry->second.bodyWorking();
-            stays = body.isEmpty() || bodies::meet(room.bodyClosedShellWorking(), body);
+            stays = kept.contains(entry->first) || body.isEmpty() || bodies::meet(room.bodyClosedShellWorking(), body);
         });
         entry = stays ? std::next(entry) : elements.erase(entry);
     }
@@ -434,36 +434,36 @@ void dropSealedLofts(CsDbCacheDataRoom& room)
 /// A beam may rest on a wall lower than the room, or hang just above it, beside the outline, and the room's air end on
 /// the outline at its face. What of it lies behind the faces that it shows the room above a wall is the room's to
 /// measure, as the next room measures what lies behind its own. Within a wall the beam shows no face, and beyond an
-/// open edge it stands in the next room.
-void findBeamsBesideOutline(CsDbCacheDataRoom& room)
+/// open edge it stands in the next room. Gives the ceilings that hold such beams, which may meet the room only along an
+/// edge.
+CsArray<VyrDbObjectId> findBeamsBesideOutline(CsDbCacheDataRoom& room)
 {
     const Tessor::Body& shell = room.bodyClosedShellWorking();
-    CsBodies beams;
+    struct Beam {
+        VyrDbObjectId ceilingId;
+        Tessor::Body body;
+    };
+    CsArray<Beam> beams;
     for (auto& [id, ceiling] : room.mCeilingCaches) {
         if (isMember(id))
-            beams.push_back(ceiling.bodyWorking());
+            beams.push_back({id, ceiling.bodyWorking()});
         for (auto& piece : ceiling.mSubAreas)
             if (piece.mIsMergedPiece && isMember(piece.mId))
-                beams.push_back(piece.bodyWorking());
+                beams.push_back({id, piece.bodyWorking()});
     }
     // A beam that hangs free has left the shells already.
     const Tessor::Body within = room.towerWithinOutline();
-    std::erase_if(beams, [&](const Tessor::Body& beam) { return beam.isEmpty() || bodies::overlap(beam, within); });
+    beams.removeIf([&](const Beam& beam) { return beam.body.isEmpty() || bodies::overlap(beam.body, within); });
+    CsArray<VyrDbObjectId> holding;
     if (beams.empty())
-        return;
-    CsArray<VyrGeProfile> walls;
+        return holding;
+    // Over a low column the air is the room's that runs round the column, and the beam stands in it.
+    VyrGeProfile walls;
     for (auto& [id, wall] : room.mWallCaches)
-        walls.push_back(cleanShadowOf(wall));
-    const auto isOverWall = [&](const VyrGeProfile& plan) {
-        // An overlay may move each edge by the tolerance, and an area with it.
-        const double tolerance = Tessor::gEpsAbs * plan.length();
-        return std::ranges::any_of(walls, [&](const VyrGeProfile& wall) {
-            const auto shared = plan.intersect(wall);
-            return shared && shared->area() > tolerance;
-        });
-    };
+        if (!isFreeColumn(id, wall))
+            walls = walls.isEmpty() ? cleanShadowOf(wall) : walls.unite(cleanShadowOf(wall)).value_or(walls);
     auto& beside = room.mPlanBesideOutline;
-    for (Tessor::Body& beam : beams) {
+    for (auto& [ceilingId, beam] : beams) {
         for (auto& [id, wall] : room.mWallCaches)
             bodies::subtract(beam, wall.bodyWorking());
         const Box3 box = beam.interval();
@@ -475,10 +475,15 @@ void findBeamsBesideOutline(CsDbCacheDataRoom& room)
             bodies::intersect(behind, beam);
             const VyrGeProfile plan =
                 CsDbGeoFace3dManager::instance().getBodyProjection(behind, KxGePlane::kXYPlane, false);
-            if (!plan.isEmpty() && isOverWall(plan))
-                beside = beside.isEmpty() ? plan : beside.unite(plan).value_or(beside);
+            const auto overWalls = plan.isEmpty() || walls.isEmpty() ? std::nullopt : plan.intersect(walls);
+            // An overlay may move each edge by the tolerance, and an area with it.
+            if (!overWalls || overWalls->area() <= Tessor::gEpsAbs * plan.length())
+                continue;
+            beside = beside.isEmpty() ? *overWalls : beside.unite(*overWalls).value_or(beside);
+            holding.appendUnique(ceilingId);
         }
     }
+    return holding;
 }
 
 /// A beam, a column or a plinth may run on into the next room or storey; what it covers there is not this room's loss.
@@ -538,11 +543,11 @@ void buildShells(CsDbCacheDataRoom& room, const Candidates& standing)
     subtractModifiers(room);
     subtractFloorsAndCeilings(room);
     dropSealedLofts(room);
+    const CsArray<VyrDbObjectId> holdingBeamsBeside = findBeamsBesideOutline(room);
     for (auto* slabs : {&room.mFloorCaches, &room.mCeilingCaches}) {
         reachIntoNiches(room, *slabs);
-        dropUntouched(room, *slabs);
+        dropUntouched(room, *slabs, holdingBeamsBeside);
     }
-    findBeamsBesideOutline(room);
     for (auto* hosts : {&room.mWallCaches, &room.mFloorCaches, &room.mCeilingCaches})
         for (auto& [id, host] : *hosts)
             fitMergedPieces(room, host, height);

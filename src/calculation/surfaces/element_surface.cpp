@@ -95,7 +95,7 @@ public:
     {
         const Contacts contacts = contactsWithRoom();
         if (contacts.empty())
-            return {};
+            return std::move(*this).measureBesideOutline();
         for (const VyrGeoFaces& faces : contacts)
             addFace(faces);
         for (SubArea& subArea : mElement.mSubAreas)
@@ -106,6 +106,7 @@ public:
     }
 
 private:
+    VyrRbkSurfaceData measureBesideOutline() &&;
     bool isMeasuredWith(const SubArea& subArea) const;
     Contacts contactsWithRoom();
     void addFace(VyrGeoFaces faces);
@@ -131,6 +132,19 @@ private:
     const ElementRules& mRules;
     VyrRbkSurfaceData mSurface;
 };
+
+/// A slab that meets the room only along an edge may still hold a beam that rests on a wall beside the outline. The
+/// side that the beam shows the room is then the slab's face.
+VyrRbkSurfaceData ElementSurface::measureBesideOutline() &&
+{
+    if (mRules.type != eSurfaceType::ceiling)
+        return {};
+    for (SubArea& subArea : mElement.mSubAreas)
+        if (subArea.mIsMergedPiece && subArea.mCutFromRoom)
+            for (VyrGeoFaces& faces : touching(mCache.bodyAroundPieces(), subArea.bodyWorking()))
+                addFace(std::move(faces));
+    return std::move(mSurface);
+}
 
 /// Floors and ceilings are measured across the holes of the outline, and what stands in a hole is deducted by name. A
 /// free beam is not: what of it lies within a column there is left out, and the rest shows where it faces the room's

@@ -423,6 +423,14 @@ TEST_P(Measuring, ABeamOnAPartitionLowerThanTheRoomsShowsEachRoomItsSide)
               2.4, 8 + kSide, 8 + kSide, 0},
              {"crossed by another", rooms(2.4).add(onIt).add(across), 2.4, 8 + kSide + kAcross, 8 + kSide + kAcross,
               kEnd},
+             // The deck of room 102 begins on the partition's face: the beam is all under that of room 101.
+             {"under the other room's deck",
+              rooms(2.4)
+                  .add(onIt)
+                  .change("ceiling", R"({"outline": [[-0.3, -0.3], [4.3, -0.3], [4.3, 2.2], [-0.3, 2.2]]})")
+                  .add(R"({"id": "timber", "type": "slab", "style": "Roof", "top": 2.9,
+                           "outline": [[-0.3, 2.2], [4.3, 2.2], [4.3, 4.5], [-0.3, 4.5]]})"),
+              2.4, 8 + kSide, 8 + kSide, 0},
          }) {
         for (const bool reversed : {false, true}) {
             SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", the file reversed" : ""));

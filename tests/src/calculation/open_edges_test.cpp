@@ -543,6 +543,25 @@ TEST_P(OpenEdges, ABeamOverALowColumnOfTheNextRoomStaysOutOfARoomRoundIt)
     }
 }
 
+TEST_P(OpenEdges, ABeamOfTheNextRoomOverALowColumnAtTheEdgeStaysOutOfThisRoom)
+{
+    // Room 102 runs round a column 1.3 high in a notch at the edge; the beam runs along the edge over it, in room 102.
+    const Plan plan = openPlan()
+                          .add(column("column", {4, 1.5}, {4.2, 2.5}, 1.3))
+                          .change("room 102", R"({"outline": [[4, 0], [8, 0], [8, 4], [4, 4], [4, 2.5], [4.2, 2.5],
+                                                             [4.2, 1.5], [4, 1.5]]})");
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "the file reversed" : "as drawn");
+        calculate(reversed ? Plan(plan).reverse() : plan, true);
+        const Areas without = areasOf("101");
+        const Plan withBeam = Plan(plan).add(beam({4.1, -0.15}, {4.1, 4.15}));
+        calculate(reversed ? Plan(withBeam).reverse() : withBeam, true);
+        const Areas in101 = areasOf("101");
+        EXPECT_NEAR(in101.walls, without.walls, kTolerance);
+        EXPECT_NEAR(in101.ceiling, without.ceiling, kTolerance);
+    }
+}
+
 TEST_P(OpenEdges, NothingThatStandsAwayFromTheNextRoomChangesItsFigures)
 {
     // Across room 101, flush with the edge; beyond 2 m and beyond twice a wall's depth from room 102.
