@@ -1,5 +1,6 @@
 #include "calculation/caches/room_cache.hpp"
 
+#include "calculation/body_operations.hpp"
 #include "calculation/caches/lazy.hpp"
 #include "calculation/calculation_manager.hpp"
 #include "family/base/id_attribute.hpp"
@@ -66,6 +67,16 @@ Tessor::Body& CsDbCacheDataRoom::bodyAroundPieces()
                                                                    Tessor::BoolOperType::unite);
         return air;
     });
+}
+
+Tessor::Body& CsDbCacheDataRoom::bodyAround(const Tessor::Body& piece)
+{
+    if (mPlanBesideOutline.isEmpty() || mProfileWorking.rings().empty())
+        return bodyAroundPieces();
+    VyrGeProfile outline(mProfileWorking.rings().front());
+    if (!mPlanOverColumns.isEmpty())
+        outline = outline.unite(mPlanOverColumns).value_or(outline);
+    return bodies::overlap(piece, towerOn(outline)) ? bodyAroundPieces() : bodyClosedShellOriginal();
 }
 
 VyrDbObjectId CsDbCacheDataRoom::elementAlong(const VyrGeSegment& edge) const

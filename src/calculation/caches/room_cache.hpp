@@ -29,6 +29,9 @@ public:
     Tessor::Body& bodyClosedShellWorking();
     /// Where the pieces that stand into the room are seen from: the original shell, and the air beyond its open edges.
     Tessor::Body& bodyAroundPieces();
+    /// Where a piece is seen from. A beam beside the outline stands in no room, and shows this one only what it touches
+    /// of its own air.
+    Tessor::Body& bodyAround(const Tessor::Body& piece);
     /// All that stands within the outer edge of the working profile, over the columns that it runs round in a notch, or
     /// beside it where a beam on a wall bounds its air, at any height, its holes included.
     [[nodiscard]] Tessor::Body towerWithinOutline() const;

@@ -438,7 +438,9 @@ void dropSealedLofts(CsDbCacheDataRoom& room)
 /// edge.
 CsArray<VyrDbObjectId> findBeamsBesideOutline(CsDbCacheDataRoom& room)
 {
-    const Tessor::Body& shell = room.bodyClosedShellWorking();
+    // Where the beam runs on from the room, its section touches the part in the room, which the original shell leaves
+    // out.
+    const Tessor::Body& shell = room.bodyClosedShellOriginal();
     struct Beam {
         VyrDbObjectId ceilingId;
         Tessor::Body body;

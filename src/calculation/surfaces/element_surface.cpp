@@ -141,7 +141,7 @@ VyrRbkSurfaceData ElementSurface::measureBesideOutline() &&
         return {};
     for (SubArea& subArea : mElement.mSubAreas)
         if (subArea.mIsMergedPiece && subArea.mCutFromRoom)
-            for (VyrGeoFaces& faces : touching(mCache.bodyAroundPieces(), subArea.bodyWorking()))
+            for (VyrGeoFaces& faces : touching(mCache.bodyAround(subArea.bodyWorking()), subArea.bodyWorking()))
                 addFace(std::move(faces));
     return std::move(mSurface);
 }
@@ -159,7 +159,7 @@ Contacts ElementSurface::contactsWithRoom()
     // The working shell runs straight through a stub wall, and past the beams that a slab deducts by name. Only the
     // original one has the stub's sides, and leaves out where a beam rests on a free one. A free beam is seen from the
     // air beyond an open edge as well, as the pieces are.
-    Tessor::Body air = mRules.isFreeBeam         ? mCache.bodyAroundPieces()
+    Tessor::Body air = mRules.isFreeBeam         ? mCache.bodyAround(mElement.bodyWorking())
                        : mElement.mIsMergedPiece ? mCache.bodyClosedShellOriginal()
                                                  : mCache.bodyClosedShellWorking();
     Tessor::Body body = mRules.isFreeBeam ? partInRoom(mCache, mElement.bodyWorking()) : mElement.bodyWorking();
@@ -290,7 +290,7 @@ void ElementSurface::hideCoveredPart(SubArea& piece)
 
 void ElementSurface::addVisibleSides(SubArea& piece)
 {
-    Contacts sides = touching(mCache.bodyAroundPieces(), piece.bodyWorking());
+    Contacts sides = touching(mCache.bodyAround(piece.bodyWorking()), piece.bodyWorking());
     if (sides.empty())
         return;
     const VyrRbkSubFaceGroupData addition = additionOf(piece, std::move(sides));

@@ -351,22 +351,25 @@ TEST_P(OpenEdges, EachPartOfABeamUnderTwoSlabsIsTheCeilingOfTheSlabAboveItInTheR
 TEST_P(OpenEdges, ABeamOnAPartitionLowerThanTheRoomsShowsItsSidesToTheRoomsBesideIt)
 {
     // Rooms 102 and 103 east of room 101, either side of a partition from y = 1.9 to 2.1 that ends on the edge; the
-    // beam runs on from room 101 over the partition, on it or 0.1 above it.
-    for (const double partition : {2.4, 2.3}) {
-        const Plan plan = Plan()
-                              .shell(8, 4)
-                              .wall("partition", "Inner", {4, 2}, {8.15, 2}, 0, partition)
-                              .space("101", {{0, 0}, {4, 0}, {4, 4}, {0, 4}})
-                              .space("102", {{4, 0}, {8, 0}, {8, 1.9}, {4, 1.9}})
-                              .space("103", {{4, 2.1}, {8, 2.1}, {8, 4}, {4, 4}})
-                              .add(beam({-0.15, 2}, {8.15, 2}));
-        for (const bool reversed : {false, true}) {
-            SCOPED_TRACE(fmt::format("the partition {} high{}", partition, reversed ? ", the file reversed" : ""));
-            calculate(reversed ? Plan(plan).reverse() : plan, true);
-            EXPECT_NEAR(areasOf("101").ceiling, 16 + 2 * 4 * 0.3, kTolerance);
-            for (const char* number : {"102", "103"}) {
-                EXPECT_NEAR(areasOf(number).walls, (4 + 1.9) * Plan::kHeight + 4 * partition, kTolerance) << number;
-                EXPECT_NEAR(areasOf(number).ceiling, 4 * 1.9 + 4 * 0.3, kTolerance) << number;
+    // beam lies on it or 0.1 above it, and runs on from room 101 or ends on the edge, where it shows room 101 its end.
+    for (const auto& [from, west] : {std::pair{-0.15, 16 + 2 * 4 * 0.3}, {4.0, 16 + 0.2 * 0.3}}) {
+        for (const double partition : {2.4, 2.3}) {
+            const Plan plan = Plan()
+                                  .shell(8, 4)
+                                  .wall("partition", "Inner", {4, 2}, {8.15, 2}, 0, partition)
+                                  .space("101", {{0, 0}, {4, 0}, {4, 4}, {0, 4}})
+                                  .space("102", {{4, 0}, {8, 0}, {8, 1.9}, {4, 1.9}})
+                                  .space("103", {{4, 2.1}, {8, 2.1}, {8, 4}, {4, 4}})
+                                  .add(beam({from, 2}, {8.15, 2}));
+            for (const bool reversed : {false, true}) {
+                SCOPED_TRACE(fmt::format("from x = {}, the partition {} high{}", from, partition,
+                                         reversed ? ", the file reversed" : ""));
+                calculate(reversed ? Plan(plan).reverse() : plan, true);
+                EXPECT_NEAR(areasOf("101").ceiling, west, kTolerance);
+                for (const char* number : {"102", "103"}) {
+                    EXPECT_NEAR(areasOf(number).walls, (4 + 1.9) * Plan::kHeight + 4 * partition, kTolerance) << number;
+                    EXPECT_NEAR(areasOf(number).ceiling, 4 * 1.9 + 4 * 0.3, kTolerance) << number;
+                }
             }
         }
     }
