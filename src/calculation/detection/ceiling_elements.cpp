@@ -136,12 +136,6 @@ void keepExtrusionsOf(CsDbCacheDataRoom& room, const Group& top)
     }
 }
 
-bool isColumn(const VyrDbObjectId& id)
-{
-    const auto member = openForRead<VyrDbStructuralMember>(id);
-    return member && member->memberKind() == VyrDbStructuralMember::Kind::column;
-}
-
 /// A beam that meets a ceiling only along an edge or at a point is none of it.
 bool isPartOf(CsDbCacheDataRoom& room, CsDbCacheDataEntity& ceiling, CsDbCacheDataEntity& beam)
 {
@@ -238,39 +232,25 @@ bool mergeIntoCeilings(CsDbCacheDataRoom& room, CsDbCacheDataEntity& beam)
     return true;
 }
 
-/// The room goes on above a low column that its outline runs round, but its shells take that air in only once its walls
-/// are found. Till then a beam hangs in it that hangs over such a column within the outline's extents; the shells cut
-/// away what of it lies beyond the room.
-bool hangsOverLowColumn(const Box3& region, const CsArray<CsDbCacheDataEntity*>& columns, CsDbCacheDataEntity& beam)
-{
-    for (auto* column : columns) {
-        Box3 above = region;
-        above.min.z = column->bodyWorking().interval().max.z;
-        if (above.min.z >= above.max.z - kHeightTolerance)
-            continue;
-        Tessor::Body air = Tessor::Body::box(above);
-        bodies::intersect(air, prismOver(cleanShadowOf(*column), beam.bodyWorking()));
-        if (bodies::overlap(air, beam.bodyWorking()))
-            return true;
-    }
-    return false;
-}
-
+/// A beam hangs in the room that hangs in its shell, or over a low column within the outline's extents. One that merely
+/// touches, as a beam flush in the floor does, is no part of the ceiling; one that touches the outline with a side may
+/// rest on a wall beside it. The shells keep what the room sees of each.
 void mergeMembers(CsDbCacheDataRoom& room, const Candidates& members)
 {
     const Box3 region = roomRegion(room);
     CsArray<CsDbCacheDataEntity> near = members.near(room, region);
     CsArray<CsDbCacheDataEntity*> columns;
     for (auto& member : near)
-        if (isColumn(member.mId))
+        if (isFreeColumn(member.mId, member))
             columns.push_back(&member);
+    Tessor::Body overColumns = airOverLowColumns(columns, region.max.z);
+    if (!overColumns.isEmpty())
+        bodies::intersect(overColumns, Tessor::Body::box(region));
     const Tessor::Body& shell = room.bodyClosedShellOriginal();
     for (auto& member : near) {
-        // One that merely touches, as a beam flush in the floor does, is no part of the ceiling. One that touches the
-        // outline with a side may rest on a wall beside it: the shells keep what the room sees of it.
         const Tessor::Body& body = member.bodyWorking();
         const bool hangsInRoom = !columns.contains(&member) && body.interval().min.z <= region.max.z &&
-                                 (bodies::overlap(shell, body) || hangsOverLowColumn(region, columns, member) ||
+                                 (bodies::overlap(shell, body) || bodies::overlap(overColumns, body) ||
                                   (bodies::meet(shell, body) && !uprightContacts(room, shell, body).empty()));
         if (hangsInRoom && !mergeIntoCeilings(room, member))
             accept(room.mCeilingCaches, std::move(member));
@@ -354,7 +334,8 @@ bool isMember(const VyrDbObjectId& id)
 
 bool isFreeColumn(const VyrDbObjectId& id, const CsDbCacheDataEntity& element)
 {
-    return isMember(id) && !element.mIsMergedPiece;
+    const auto member = openForRead<VyrDbStructuralMember>(id);
+    return member && member->memberKind() == VyrDbStructuralMember::Kind::column && !element.mIsMergedPiece;
 }
 
 } // namespace detection

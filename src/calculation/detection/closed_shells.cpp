@@ -516,6 +516,24 @@ void fitMergedPieces(CsDbCacheDataRoom& room, CsDbCacheDataEntity& host, double 
 
 } // namespace
 
+Tessor::Body airOverLowColumns(const CsArray<CsDbCacheDataEntity*>& columns, double top)
+{
+    Tessor::Body air;
+    for (CsDbCacheDataEntity* column : columns) {
+        const double height = column->bodyWorking().interval().max.z;
+        if (height >= top - kHeightTolerance)
+            continue;
+        Tessor::Body over = cleanShadowOf(*column)
+                                .extrude(kZAxis * (top - height))
+                                .transformed(KxGeMatrix3d::translation(kZAxis * height));
+        if (air.isEmpty())
+            air = std::move(over);
+        else
+            bodies::unite(air, over);
+    }
+    return air;
+}
+
 VyrGeoFaces uprightContacts(CsDbCacheDataRoom& room, const Tessor::Body& air, const Tessor::Body& body)
 {
     constexpr double kUpright = 1e-6;

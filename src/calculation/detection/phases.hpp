@@ -37,8 +37,12 @@ inline constexpr double kHeightTolerance = 1e-6;
 
 bool isRoof(const VyrDbObjectId& id);
 bool isMember(const VyrDbObjectId& id);
-/// Whether a wall element stands by itself, as a column does, rather than being measured with the wall it stands on.
+/// Whether an element is a column that stands by itself, rather than being measured with the wall it stands on.
 bool isFreeColumn(const VyrDbObjectId& id, const CsDbCacheDataEntity& element);
+/// The room goes on above a free column lower than it where its outline runs round the column, and the shells work out
+/// how far. Till then each phase takes for it the air over every such column that it meets, from the column's top up to
+/// the top, and the shells cut away what of that lies beyond the room.
+Tessor::Body airOverLowColumns(const CsArray<CsDbCacheDataEntity*>& columns, double top);
 
 /// The upright faces at which the room's air touches a body, as the side of a beam beside the outline does.
 VyrGeoFaces uprightContacts(CsDbCacheDataRoom& room, const Tessor::Body& air, const Tessor::Body& body);

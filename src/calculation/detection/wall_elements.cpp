@@ -20,26 +20,6 @@ bool touchesShell(const Tessor::Body& shell, const Tessor::Body& wall)
     return bodies::meet(lowered, wall);
 }
 
-/// The room may go on above a column lower than it that its outline runs round, and see there the side of another
-/// that stands beyond the outline: in the next room, against the low one.
-Tessor::Body airOverLowColumns(CsDbCacheDataRoom& room, double top)
-{
-    Tessor::Body air;
-    for (auto& [id, element] : room.mWallCaches) {
-        const double height = element.bodyWorking().interval().max.z;
-        if (!isFreeColumn(id, element) || height >= top - Tessor::gEpsAbs)
-            continue;
-        Tessor::Body over = cleanShadowOf(element)
-                                .extrude(kZAxis * (top - height))
-                                .transformed(KxGeMatrix3d::translation(kZAxis * height));
-        if (air.isEmpty())
-            air = std::move(over);
-        else
-            bodies::unite(air, over);
-    }
-    return air;
-}
-
 /// The walls of the storeys below and above may run through the slabs, right up to the room; they are not its own.
 void acceptTouchingWalls(CsDbCacheDataRoom& room, const Candidates& walls, const Box3& region)
 {
@@ -60,7 +40,11 @@ void acceptTouchingWalls(CsDbCacheDataRoom& room, const Candidates& walls, const
     };
     acceptTouching(room.bodyClosedShellOriginal());
     // Over a low column the room may see a column beyond it, or the end of a wall of the next room.
-    if (const Tessor::Body overColumns = airOverLowColumns(room, region.max.z); !overColumns.isEmpty())
+    CsArray<CsDbCacheDataEntity*> columns;
+    for (auto& [id, element] : room.mWallCaches)
+        if (isFreeColumn(id, element))
+            columns.push_back(&element);
+    if (const Tessor::Body overColumns = airOverLowColumns(columns, region.max.z); !overColumns.isEmpty())
         acceptTouching(overColumns);
 }
 
