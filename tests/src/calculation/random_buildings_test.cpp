@@ -12,9 +12,10 @@
 /// Where the room book rightly decides otherwise than a count of cells, the buildings stay out of it: every deck's
 /// underside is at the top of the walls, so that each room reaches up to it; there are no doors or windows, whose
 /// small reveals and deductions follow rules of their own; a partition parts walls only, so that no wall shows its end
-/// at an open edge; no beam lies half in a partition, and no two beams share volume but beams under the decks that
-/// cross, where faces in one plane would be claimed by either; no plinth runs under a wall; columns that touch stand
-/// in one notch or one hole, and never part a room's air. Each building is checked for these before it is counted.
+/// at an open edge; no beam lies half in a partition, though one may rest on a partition lower than the room, and no
+/// two beams share volume but beams under the decks that cross, where faces in one plane would be claimed by either; no
+/// plinth runs under a wall; columns that touch stand in one notch or one hole, and never part a room's air. Each
+/// building is checked for these before it is counted.
 ///
 ///     ROOMBOOK_RANDOM_BUILDINGS=1000 [ROOMBOOK_RANDOM_FROM=5000] test_calculation --gtest_filter='RandomBuildings*'
 ///
@@ -133,12 +134,7 @@ struct Building {
         return *std::prev(above);
     }
 
-    [[nodiscard]] bool isWall(int x, int y) const
-    {
-        return x < 0 || y < 0 || x >= width || y >= depth ||
-               std::any_of(partitions.begin(), partitions.end(),
-                           [&](const Box& wall) { return wall.contains(x, y, 0); });
-    }
+    [[nodiscard]] bool isOutside(int x, int y) const { return x < 0 || y < 0 || x >= width || y >= depth; }
 };
 
 bool isAlongX(const Box& beam)
@@ -153,10 +149,10 @@ bool clash(const Box& beam, const Box& other)
     return beam.overlaps(other) && !(beam.z1 == kStorey && other.z1 == kStorey && isAlongX(beam) != isAlongX(other));
 }
 
-/// Whether a beam runs along a partition and lies partly in it: beside it or flush with it is right.
+/// Whether a beam runs along a partition and lies partly in it: beside it, flush with it or above it is right.
 bool isHalfIn(const Box& beam, const Box& wall)
 {
-    return isAlongX(beam) == isAlongX(wall) && beam.overlapsInPlan(wall);
+    return isAlongX(beam) == isAlongX(wall) && beam.overlapsInPlan(wall) && beam.z0 < wall.z1;
 }
 
 /// The ring of corners round the cells of a box that are in the mask, counter-clockwise. The cells in it are
@@ -321,6 +317,9 @@ public:
         for (int count = between(0, 2), tries = 0; count > 0 && tries < 20; ++tries)
             count -= plinth();
         mBuilding.order = static_cast<std::uint32_t>(mRandom());
+        for (std::size_t i = 0; i < mBuilding.partitions.size(); ++i)
+            if (chance(35))
+                lowPartitionUnderABeam(i);
         return mBuilding;
     }
 
@@ -550,6 +549,30 @@ private:
             b.beams.push_back(body);
     }
 
+    /// Lowers the partition to the underside of a beam that rests on it all along, under the decks or hanging free: as
+    /// wide as the partition, wider or narrower, flush with its faces or not. Unless a column stands in it or the beam
+    /// would share volume with another.
+    void lowPartitionUnderABeam(std::size_t index)
+    {
+        Building& b = mBuilding;
+        Box& wall = b.partitions[index];
+        if (std::any_of(b.columns.begin(), b.columns.end(),
+                        [&](const Column& column) { return column.body.overlapsInPlan(wall); }))
+            return;
+        const int width = 2 * between(1, 3), off = (kInner - width) / 2 + between(-1, 1);
+        Box body = wall;
+        (isAlongX(wall) ? body.y0 : body.x0) += off;
+        (isAlongX(wall) ? body.y1 : body.x1) = (isAlongX(wall) ? body.y0 : body.x0) + width;
+        body.z1 = chance(70) ? kStorey : kStorey - between(2, 6);
+        body.z0 = body.z1 - between(4, 8);
+        const int height = wall.z1;
+        wall.z1 = body.z0;
+        const std::size_t count = b.beams.size();
+        addBeam(body);
+        if (b.beams.size() == count)
+            wall.z1 = height;
+    }
+
     /// Two beams end to end on an open edge, or side by side, flush with it from either side.
     void beamsThatTouchAtTheEdge()
     {
@@ -679,11 +702,13 @@ std::string space(const Building& b, const Room& room)
                        room.number, outline, rings);
 }
 
-std::string wall(const std::string& id, const char* style, std::pair<int, int> from, std::pair<int, int> to)
+std::string wall(const std::string& id, const char* style, std::pair<int, int> from, std::pair<int, int> to,
+                 int height = kStorey)
 {
     return fmt::format(R"({{"id": "{}", "type": "wall", "style": "{}", "from": [{}, {}], "to": [{}, {}], "base": 0,
-                           "height": 2.7}})",
-                       id, style, metres(from.first), metres(from.second), metres(to.first), metres(to.second));
+                           "height": {}}})",
+                       id, style, metres(from.first), metres(from.second), metres(to.first), metres(to.second),
+                       metres(height));
 }
 
 /// The elements of the drawing, in an order of the building's.
@@ -702,11 +727,11 @@ std::vector<std::string> elementsOf(const Building& b)
         const std::string id = fmt::format("partition {}", i + 1);
         if (body.y1 - body.y0 == d) {
             const int x = body.x0 + kInner / 2;
-            elements.push_back(wall(id, "Inner", {x, -half}, {x, d + half}));
+            elements.push_back(wall(id, "Inner", {x, -half}, {x, d + half}, body.z1));
         } else {
             const int y = body.y0 + kInner / 2;
             elements.push_back(wall(id, "Inner", {body.x0 == 0 ? -half : body.x0 - kInner / 2, y},
-                                    {body.x1 == w ? w + half : body.x1 + kInner / 2, y}));
+                                    {body.x1 == w ? w + half : body.x1 + kInner / 2, y}, body.z1));
         }
     }
     for (std::size_t i = 0; i < b.decks.size(); ++i) {
@@ -792,8 +817,10 @@ std::map<std::string, Areas> countCells(const Building& b)
     };
     for (int y = -kMargin; y < b.depth + kMargin; ++y)
         for (int x = -kMargin; x < b.width + kMargin; ++x)
-            if (b.isWall(x, y))
+            if (b.isOutside(x, y))
                 fill({x, y, 0, x + 1, y + 1, sizeZ}, kWall);
+    for (const Box& wall : b.partitions)
+        fill(wall, kWall);
     for (const Column& column : b.columns)
         fill(column.body, kColumn);
     for (const Box& beam : b.beams)
