@@ -156,17 +156,15 @@ Tessor::Body prismOver(const VyrGeProfile& area, const Tessor::Body& body)
 }
 
 struct Part {
-    CsDbCacheDataEntity* ceiling;
+    CsDbCacheDataEntity* ceiling;     ///< null for what touches none, which hangs free
     std::optional<Tessor::Body> body; ///< none for the whole beam
 };
 
 /// The beam cut where the ceilings that it is part of meet, each part under one of them. Where two overlap, the part
 /// is the lower one's, and of two at one height the earlier's, as the body that they share is. What lies under none
-/// goes with the one over most of the beam; of equals, the earlier.
+/// touches no slab above it.
 CsArray<Part> partsUnder(const Group& ceilings, CsDbCacheDataEntity& beam)
 {
-    if (ceilings.size() == 1)
-        return {{ceilings.front(), std::nullopt}};
     const VyrGeProfile plan = cleanShadowOf(beam);
     // An overlay may move each edge by the tolerance, and an area with it.
     const double tolerance = Tessor::gEpsAbs * plan.length();
@@ -174,62 +172,78 @@ CsArray<Part> partsUnder(const Group& ceilings, CsDbCacheDataEntity& beam)
         const auto covered = area.intersect(plan);
         return covered ? covered->area() : 0.0;
     };
-
-    CsArray<VyrGeProfile> shadows;
-    std::size_t main = 0;
-    double mostCovered = -kInfinity;
-    for (std::size_t index = 0; index < ceilings.size(); ++index) {
-        if (const double covered = coveredBy(shadows.emplace_back(cleanShadowOf(*ceilings[index])));
-            covered > mostCovered + tolerance) {
-            main = index;
-            mostCovered = covered;
-        }
-    }
     // Whether one has the part under both: it is the lower, or at the same height the earlier.
     const auto precedes = [&](std::size_t one, std::size_t other) {
         const double below = elevationOf(ceilings[other]) - elevationOf(ceilings[one]);
         return below > Tessor::gEpsAbs || (below >= -Tessor::gEpsAbs && one < other);
     };
 
-    CsArray<Part> parts;
-    Tessor::Body rest = beam.bodyWorking();
+    CsArray<VyrGeProfile> shadows;
+    for (auto* ceiling : ceilings)
+        shadows.push_back(cleanShadowOf(*ceiling));
+    struct Own {
+        std::size_t ceiling;
+        VyrGeProfile area;
+    };
+    CsArray<Own> owns;
+    double hanging = plan.area();
     for (std::size_t index = 0; index < ceilings.size(); ++index) {
-        if (index == main)
-            continue;
         VyrGeProfile own = shadows[index];
         for (std::size_t other = 0; other < ceilings.size() && !own.isEmpty(); ++other)
             if (precedes(other, index))
                 own = own.subtract(shadows[other]).value_or(VyrGeProfile());
-        if (coveredBy(own) <= tolerance)
+        const double covered = coveredBy(own);
+        if (covered <= tolerance)
             continue;
-        Tessor::Body part = rest;
-        bodies::intersect(part, prismOver(own, rest));
-        bodies::subtract(rest, part);
-        parts.push_back({ceilings[index], std::move(part)});
+        hanging -= covered;
+        owns.push_back({index, std::move(own)});
     }
-    parts.push_back({ceilings[main], std::move(rest)});
+    if (owns.empty())
+        return {{nullptr, std::nullopt}};
+    const bool hangsFreeAnywhere = hanging > tolerance;
+    if (owns.size() == 1 && !hangsFreeAnywhere)
+        return {{ceilings[owns.front().ceiling], std::nullopt}};
+
+    // Where nothing hangs free, the last part takes all that is left, so that no sliver of the cuts is lost.
+    CsArray<Part> parts;
+    Tessor::Body rest = beam.bodyWorking();
+    for (std::size_t index = 0; index < owns.size(); ++index) {
+        if (index + 1 == owns.size() && !hangsFreeAnywhere) {
+            parts.push_back({ceilings[owns[index].ceiling], std::move(rest)});
+            return parts;
+        }
+        Tessor::Body part = rest;
+        bodies::intersect(part, prismOver(owns[index].area, rest));
+        bodies::subtract(rest, part);
+        parts.push_back({ceilings[owns[index].ceiling], std::move(part)});
+    }
+    parts.push_back({nullptr, std::move(rest)});
     return parts;
 }
 
-/// Each part of the beam is measured with the ceiling above it, in that ceiling's finish, whatever the order of the
-/// file. False when it is part of none.
-bool mergeIntoCeilings(CsDbCacheDataRoom& room, CsDbCacheDataEntity& beam)
+/// Each part of the beam is measured with the ceiling above it that it touches, in that ceiling's finish, whatever the
+/// order of the file. What touches none hangs free, in the beam's own finish.
+void hangInCeilings(CsDbCacheDataRoom& room, CsDbCacheDataEntity&& beam)
 {
     Group holding;
     for (auto& [id, ceiling] : room.mCeilingCaches)
         if (!isMember(id) && isPartOf(room, ceiling, beam))
             holding.push_back(&ceiling);
-    if (holding.empty())
-        return false;
     for (auto& [ceiling, body] : partsUnder(holding, beam)) {
         if (body && body->isEmpty())
             continue;
+        if (!ceiling) {
+            // The part that hangs free comes last, and is measured by itself.
+            if (body)
+                beam.mBodyWorking = std::move(body);
+            accept(room.mCeilingCaches, std::move(beam));
+            return;
+        }
         auto& piece = mergeInto(*ceiling, beam.mId);
         piece.mCacheId = beam.mCacheId;
         piece.mCutFromRoom = true;
         piece.mBodyWorking = std::move(body);
     }
-    return true;
 }
 
 /// A beam hangs in the room that hangs in its shell, or over a low column within the outline's extents. One that merely
@@ -252,33 +266,109 @@ void mergeMembers(CsDbCacheDataRoom& room, const Candidates& members)
         const bool hangsInRoom = !columns.contains(&member) && body.interval().min.z <= region.max.z &&
                                  (bodies::overlap(shell, body) || bodies::overlap(overColumns, body) ||
                                   (bodies::meet(shell, body) && !uprightContacts(room, shell, body).empty()));
-        if (hangsInRoom && !mergeIntoCeilings(room, member))
-            accept(room.mCeilingCaches, std::move(member));
+        if (hangsInRoom)
+            hangInCeilings(room, std::move(member));
     }
 }
 
-/// Where two beams cross, the crossing is the earlier one's, and the other falls into lumps. Each part of either lies
-/// under the ceiling that measures it, so the crossing is measured once and in the finishes above it.
+/// The parts of a beam: one under each ceiling that it is part of, and what of it hangs free.
+struct Beam {
+    VyrDbObjectId id;
+    CsArray<Tessor::Body*> parts;
+
+    [[nodiscard]] double volume() const
+    {
+        double volume = 0;
+        for (const auto* part : parts)
+            volume += part->volume();
+        return volume;
+    }
+
+    /// From the lowest to the highest point of the beam over the plan of the box.
+    [[nodiscard]] std::pair<double, double> heightsWithin(const Box3& box) const
+    {
+        Box3 reach;
+        for (const auto* part : parts) {
+            if (!part->interval().overlaps(box))
+                continue;
+            Box3 column = box;
+            column.min.z = part->interval().min.z;
+            column.max.z = part->interval().max.z;
+            Tessor::Body within = *part;
+            bodies::intersect(within, Tessor::Body::box(column));
+            reach.add(within.interval());
+        }
+        return {reach.min.z, reach.max.z};
+    }
+};
+
+CsArray<Beam> beamsIn(CsDbCacheDataRoom& room)
+{
+    CsArray<Beam> beams;
+    const auto add = [&](const VyrDbObjectId& id, Tessor::Body& part) {
+        Beam* beam = beams.findIf([&](const Beam& each) { return each.id == id; });
+        (beam ? *beam : beams.emplace_back(Beam{id, {}})).parts.push_back(&part);
+    };
+    for (auto& [id, ceiling] : room.mCeilingCaches) {
+        if (isMember(id))
+            add(id, ceiling.bodyWorking());
+        for (auto& piece : ceiling.mSubAreas)
+            if (piece.mIsMergedPiece && isMember(piece.mId))
+                add(piece.mId, piece.bodyWorking());
+    }
+    return beams;
+}
+
+/// The box around what two beams share; empty where they do not cross.
+Box3 crossingOf(const Beam& one, const Beam& other)
+{
+    Box3 crossing;
+    for (const auto* part : one.parts) {
+        for (const auto* another : other.parts) {
+            if (!bodies::overlap(*part, *another))
+                continue;
+            Tessor::Body shared = *part;
+            bodies::intersect(shared, *another);
+            crossing.add(shared.interval());
+        }
+    }
+    return crossing;
+}
+
+/// Where two beams cross, a face of the crossing shows only where they are flush, on top or below: that face is the
+/// deeper one's, which carries the other, and of two as deep the larger one's. Of two alike, the earlier in the file.
+bool ownsCrossing(const Beam& one, const Beam& other, const Box3& crossing)
+{
+    const auto depthOf = [&](const Beam& beam) {
+        const auto [bottom, top] = beam.heightsWithin(crossing);
+        return top - bottom;
+    };
+    if (const double deeper = depthOf(one) - depthOf(other); std::abs(deeper) > Tessor::gEpsAbs)
+        return deeper > 0;
+    constexpr double kRelativeTolerance = 1e-9;
+    const double oneVolume = one.volume(), otherVolume = other.volume();
+    if (std::abs(oneVolume - otherVolume) > kRelativeTolerance * std::max(oneVolume, otherVolume))
+        return oneVolume > otherVolume;
+    return one.id < other.id;
+}
+
+/// Where two beams cross, the crossing is one's, and the other falls into lumps. Each part of either lies under the
+/// ceiling that measures it, or hangs free, so the crossing is measured once, and in a finish that the order of the
+/// file does not decide.
 void separateCrossingBeams(CsDbCacheDataRoom& room)
 {
-    struct Beam {
-        VyrDbObjectId id;
-        CsArray<CsDbCacheDataEntity*> parts; ///< one under each ceiling that it is part of
-    };
-    CsArray<Beam> beams;
-    for (auto& [id, ceiling] : room.mCeilingCaches)
-        for (auto& piece : ceiling.mSubAreas) {
-            if (!piece.mIsMergedPiece || !isMember(piece.mId))
+    CsArray<Beam> beams = beamsIn(room);
+    for (auto one = beams.begin(); one != beams.end(); ++one) {
+        for (auto other = std::next(one); other != beams.end(); ++other) {
+            const Box3 crossing = crossingOf(*one, *other);
+            if (crossing.isEmpty())
                 continue;
-            Beam* beam = beams.findIf([&](const Beam& each) { return each.id == piece.mId; });
-            (beam ? *beam : beams.emplace_back(Beam{piece.mId, {}})).parts.push_back(&piece);
+            const bool oneOwns = ownsCrossing(*one, *other, crossing);
+            for (auto* part : (oneOwns ? *other : *one).parts)
+                for (const auto* kept : (oneOwns ? *one : *other).parts)
+                    bodies::subtract(*part, *kept);
         }
-    std::ranges::sort(beams, {}, &Beam::id);
-    for (auto later = beams.begin(); later != beams.end(); ++later)
-        for (auto earlier = beams.begin(); earlier != later; ++earlier)
-            for (auto* part : later->parts)
-                for (auto* kept : earlier->parts)
-                    bodies::subtract(part->bodyWorking(), kept->bodyWorking());
+    }
 }
 
 } // namespace

@@ -241,10 +241,11 @@ Tessor::Body airBeyondOpenEdges(CsDbCacheDataRoom& room, const Candidates& stand
     bodies::subtract(air, room.mProfileWorking.extrude(kZAxis * (shell.max.z - shell.min.z))
                               .transformed(KxGeMatrix3d::translation(kZAxis * shell.min.z)));
 
-    // What the room holds stands there as the room measures it, and whatever else whole: a beam that it measures in
-    // part, and all that the next room holds or that no room does.
+    // What the room holds stands there as the room measures it, and whatever else whole: a beam, which it may measure
+    // in part, under a slab or hanging free, and all that the next room holds or that no room does.
     const auto holds = [&](const VyrDbObjectId& id) {
-        return room.mWallCaches.contains(id) || room.mFloorCaches.contains(id) || room.mCeilingCaches.contains(id);
+        return room.mWallCaches.contains(id) || room.mFloorCaches.contains(id) ||
+               (room.mCeilingCaches.contains(id) && !isMember(id));
     };
     for (auto* elements : {&room.mWallCaches, &room.mFloorCaches, &room.mCeilingCaches})
         for (auto& [id, element] : *elements)

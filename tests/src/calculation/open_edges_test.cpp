@@ -23,6 +23,16 @@ Plan openPlan()
         .space("102", {{4, 0}, {8, 0}, {8, 4}, {4, 4}});
 }
 
+/// The same rooms, with a partition from x = 4 to 4.2 in front of room 102.
+Plan partitionedPlan()
+{
+    return Plan()
+        .shell(8.2, 4)
+        .wall("partition", "Inner", {4.1, -0.15}, {4.1, 4.15})
+        .space("101", {{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {"south", "partition", "north", "west"})
+        .space("102", {{4.2, 0}, {8.2, 0}, {8.2, 4}, {4.2, 4}}, {"south", "east", "north", "partition"});
+}
+
 /// A body modifier, a box "placed as a block is".
 struct Box {
     std::string_view operation;
@@ -312,13 +322,8 @@ TEST_P(OpenEdges, AColumnOnAPlinthAtTheEdgeKeepsItsSidesAndItsDeductions)
 TEST_P(OpenEdges, EachPartOfABeamUnderTwoSlabsIsTheCeilingOfTheSlabAboveItInTheRoomInWhichItStands)
 {
     constexpr double kSide = 4 * 0.3;
-    // Room 101 wholly under the concrete, and a partition from x = 4 to 4.2 in front of room 102 under the timber.
-    const Plan partitioned =
-        Plan()
-            .shell(8.2, 4)
-            .wall("partition", "Inner", {4.1, -0.15}, {4.1, 4.15})
-            .space("101", {{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {"south", "partition", "north", "west"})
-            .space("102", {{4.2, 0}, {8.2, 0}, {8.2, 4}, {4.2, 4}}, {"south", "east", "north", "partition"});
+    // Room 101 wholly under the concrete, and room 102 beyond the partition under the timber.
+    const Plan partitioned = partitionedPlan();
     const std::string astride = beam({4, -0.15}, {4, 4.15});
     const std::string across = beam({-0.15, 2}, {8.15, 2}, Plan::kHeight, "cross");
     // Where they cross, 3.9 to 4.1 along the one across both rooms, neither has a side.
@@ -371,6 +376,42 @@ TEST_P(OpenEdges, ABeamOnAPartitionLowerThanTheRoomsShowsItsSidesToTheRoomsBesid
                     EXPECT_NEAR(areasOf(number).ceiling, 4 * 1.9 + 4 * 0.3, kTolerance) << number;
                 }
             }
+        }
+    }
+}
+
+TEST_P(OpenEdges, APartOfABeamBeyondTheDeckHangsFreeInTheRoomInWhichItStands)
+{
+    // The deck covers room 101 alone, up to the edge or to room 102's face of a partition that the beam runs through.
+    // Beyond the deck the beam is seen from below and from the sides, but not at its cut end.
+    constexpr double kSide = 4 * 0.3, kUnderside = 4 * 0.2, kEnd = 0.2 * 0.3;
+    const Plan partitioned = partitionedPlan();
+    struct Case {
+        const char* name;
+        Plan plan;
+        double deckEnd, beamEnd;
+        double walls101, walls102;
+    };
+    for (const auto& [name, plan, deckEnd, beamEnd, walls101, walls102] : {
+             Case{"at the edge", openPlan(), 4, 8.15, kWalls - kEnd, kWalls - kEnd},
+             {"at a partition", partitioned, 4.2, 8.35, 4 * 4 * Plan::kHeight - 2 * kEnd,
+              4 * 4 * Plan::kHeight - 2 * kEnd},
+         }) {
+        const Plan drawn =
+            Plan(plan)
+                .change("ceiling",
+                        fmt::format(R"({{"outline": [[-0.3, -0.3], [{0}, -0.3], [{0}, 4.3], [-0.3, 4.3]]}})", deckEnd))
+                .add(beam({-0.15, 2}, {beamEnd, 2}));
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", the file reversed" : ""));
+            open(reversed ? Plan(drawn).reverse() : drawn, GetParam());
+            mBook = app::calculate();
+            EXPECT_THAT(ceilingsByMaterial(roomNumbered(mBook.style, "101"), GetParam()),
+                        ElementsAre(Pair("Concrete", DoubleNear(16 + 2 * kSide, kTolerance))));
+            EXPECT_THAT(ceilingsByMaterial(roomNumbered(mBook.style, "102"), GetParam()),
+                        ElementsAre(Pair("Steel", DoubleNear(kUnderside + 2 * kSide, kTolerance))));
+            EXPECT_NEAR(areasOf("101").walls, walls101, kTolerance);
+            EXPECT_NEAR(areasOf("102").walls, walls102, kTolerance);
         }
     }
 }

@@ -31,6 +31,15 @@ std::string holeRound(std::string_view column, double west)
     return ring + "]";
 }
 
+/// A beam 0.2 wide between the points of its centre line, with its top at the height.
+std::string beamBetween(std::string_view id, Point2 from, Point2 to, double top, double depth = 0.3,
+                        std::string_view style = "Steel")
+{
+    return fmt::format(R"({{"id": "{}", "type": "beam", "style": "{}", "width": 0.2, "depth": {},
+                           "from": [{}, {}, {}], "to": [{}, {}, {}]}})",
+                       id, style, depth, from.x, from.y, top, to.x, to.y, top);
+}
+
 /// A beam 0.3 deep along x, 0.2 wide unless given, with its top at the height.
 std::string beamAlongX(std::string_view id, double from, double to, double y, double top, double width = 0.2)
 {
@@ -61,6 +70,19 @@ struct Overlaps : PlacedModuleTest {
         const VyrRbkRoomQuantityData& room = roomNumbered(calculation.style(), "101");
         EXPECT_NEAR(Figures(room, GetParam()).walls, walls, 1e-6);
         return ::ceilingsByMaterial(room, GetParam());
+    }
+
+    /// The room's ceilings by material, as given and with the file reversed, once its walls have come out as given.
+    void expectCeilings(std::string_view name, const Plan& plan, double walls,
+                        const std::map<CString, double>& ceilings)
+    {
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", the file reversed" : ""));
+            const auto found = ceilingsByMaterial(reversed ? Plan(plan).reverse() : plan, walls);
+            EXPECT_EQ(found.size(), ceilings.size());
+            for (const auto& [material, area] : ceilings)
+                EXPECT_NEAR(found.contains(material) ? found.at(material) : 0, area, 1e-6) << material;
+        }
     }
 
     /// The room under concrete up to x = 2 and under timber beyond, the one or the other first in the file.
@@ -209,6 +231,57 @@ TEST_P(Overlaps, UnderTwoSlabsThatOverlapABeamIsTheEarliersAsFarAsTheOverlapIs)
     }
 }
 
+TEST_P(Overlaps, APartOfABeamThatTouchesNoSlabHangsFreeInItsOwnFinish)
+{
+    // A room 8 by 4 under concrete and timber, with a beam from wall to wall. Under a gap of 2 m between them the
+    // beam shows its underside and sides, along a gap of 0.1 its underside. Where the timber lies 0.2 higher than
+    // the concrete that the beam hangs from, it shows all round, crossed or not by one that hangs from the timber.
+    const auto slab = [](std::string_view id, std::string_view style, double top, double west, double east) {
+        return fmt::format(R"({{"id": "{}", "type": "slab", "style": "{}", "top": {},
+                               "outline": [[{}, -1], [{}, -1], [{}, 5], [{}, 5]]}})",
+                           id, style, top, west, east, east, west);
+    };
+    const std::string alongX = beamBetween("beam", {-0.15, 2}, {8.15, 2}, 2.7);
+    constexpr double kEnd = 0.2 * 0.3, kSides = 2 * 0.3, kAllRound = 2 * (0.2 + 0.3);
+    // Where the beams cross, each covers 0.2 by 0.1 of the other's sides, and the one from the timber the top of the
+    // lower one, whose underside is seen there.
+    constexpr double kCrossed = 0.2 * 0.1, kUnder = 0.2 * 0.2;
+    struct Case {
+        const char* name;
+        std::vector<std::string> elements;
+        double walls;
+        std::map<CString, double> ceilings;
+    };
+    for (const auto& [name, elements, walls, ceilings] : {
+             Case{"under a gap",
+                  {slab("ceiling", "Deck", 2.95, -1, 3), slab("next", "Roof", 2.9, 5, 9), alongX},
+                  24 * 2.7 - 2 * kEnd,
+                  {{"Concrete", 12 + kSides * 3}, {"Timber", 12 + kSides * 3}, {"Steel", 0.2 * 2 + kSides * 2}}},
+             {"along a narrow gap",
+              {slab("ceiling", "Deck", 2.95, -1, 3.95), slab("next", "Roof", 2.9, 4.05, 9),
+               beamBetween("beam", {4, -0.15}, {4, 4.15}, 2.7)},
+              24 * 2.7 - 2 * kEnd,
+              {{"Concrete", 3.95 * 4 + 0.3 * 4}, {"Timber", 3.95 * 4 + 0.3 * 4}, {"Steel", 0.1 * 4}}},
+             {"under a higher slab",
+              {slab("ceiling", "Deck", 2.95, -1, 5), slab("next", "Roof", 3.1, 3, 9), alongX},
+              24 * 2.7 - 2 * kEnd,
+              {{"Concrete", 20 + kSides * 5}, {"Timber", 12}, {"Steel", kAllRound * 3}}},
+             {"under a higher slab and crossed",
+              {slab("ceiling", "Deck", 2.95, -1, 5), slab("next", "Roof", 3.1, 3, 9), alongX,
+               beamBetween("cross", {6.5, -0.15}, {6.5, 4.15}, 2.9)},
+              // The walls end at 2.7, 0.1 into the beam from the timber.
+              24 * 2.7 - 2 * kEnd - 2 * 0.2 * 0.1,
+              {{"Concrete", 20 + kSides * 5},
+               {"Timber", 12 + kSides * 4 - 2 * kCrossed - kUnder},
+               {"Steel", kAllRound * 3 - 2 * kCrossed - kUnder}}},
+         }) {
+        Plan plan = Plan().room(8, 4).remove("ceiling");
+        for (const std::string& element : elements)
+            plan.add(element);
+        expectCeilings(name, plan, walls, ceilings);
+    }
+}
+
 TEST_P(Overlaps, EachLumpOfABeamThatAnotherCrossesIsPartOfTheSlabAboveIt)
 {
     // The beam lies under one slab by the joint, and cuts the cross beam in two, one under either slab. Under the
@@ -239,6 +312,38 @@ TEST_P(Overlaps, EachLumpOfABeamThatAnotherCrossesIsPartOfTheSlabAboveIt)
                 }
             }
         }
+    }
+}
+
+TEST_P(Overlaps, WhereTwoBeamsCrossTheCrossingIsTheDeeperOnes)
+{
+    // A steel beam along x, 0.3 deep, passes through an oak one that runs from the south wall to y = 2.5 and is 0.3 or
+    // 0.5 deep, and smaller. Flush with it on top or below, the crossing shows that face in the finish of the deeper
+    // one, and of two as deep in that of the larger. An oak beam under the deck is measured in the concrete's finish.
+    constexpr double kCrossing = 0.2 * 0.2, kEnd = 0.2 * 0.3;
+    // All round, but where the steel one passes through the oak one or the oak one leaves the crossing to it.
+    constexpr double kSteel = 2 * (0.2 + 0.3) * 4.8;
+    constexpr double kDeepOak = 2 * 0.2 * 2.5 + 2 * 0.5 * 2.5 - 2 * kEnd + 0.2 * 0.5;
+    constexpr double kOak = 2 * (0.2 + 0.3) * 2.3 + kEnd;
+    struct Case {
+        const char* name;
+        double steelTop, oakTop, oakDepth;
+        std::map<CString, double> ceilings;
+    };
+    for (const auto& [name, steelTop, oakTop, oakDepth, ceilings] : {
+             Case{"flush on top", 2.5, 2.5, 0.5, {{"Concrete", 20}, {"Steel", kSteel}, {"Oak", kDeepOak}}},
+             {"flush below", 2.3, 2.5, 0.5, {{"Concrete", 20}, {"Steel", kSteel}, {"Oak", kDeepOak}}},
+             {"as deep", 2.5, 2.5, 0.3, {{"Concrete", 20}, {"Steel", kSteel + 2 * kCrossing}, {"Oak", kOak}}},
+             {"under the deck", 2.5, 2.7, 0.5, {{"Concrete", 20 + kDeepOak - 2 * 0.2 * 2.5}, {"Steel", kSteel}}},
+         }) {
+        // Each ends in a wall, the oak one in the south wall only.
+        const double walls = kWalls - 2 * kEnd - 0.2 * oakDepth;
+        const Plan plan = Plan()
+                              .set(R"({"styles": {"Oak": {"type": "member", "material": "Oak"}}})")
+                              .room()
+                              .add(beamBetween("steel", {-0.15, 2}, {5.15, 2}, steelTop))
+                              .add(beamBetween("oak", {2, -0.15}, {2, 2.5}, oakTop, oakDepth, "Oak"));
+        expectCeilings(name, plan, walls, ceilings);
     }
 }
 
