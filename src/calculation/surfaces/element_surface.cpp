@@ -1,6 +1,7 @@
 #include "calculation/surfaces/element_surface.hpp"
 
 #include "calculation/body_operations.hpp"
+#include "calculation/calculation_manager.hpp"
 #include "calculation/current_calculation.hpp"
 #include "calculation/material_manager.hpp"
 #include "model/results/side_sub_face.hpp"
@@ -67,14 +68,35 @@ std::optional<VyrRbkFaceData> partOf(const VyrRbkFaceData& face, const KxGePlane
     return part;
 }
 
+/// The parts of the outline's holes in which no element stands, as a stair opening: they are none of the room.
+VyrGeProfile voidsOf(CsDbCacheDataRoom& room)
+{
+    VyrGeProfile voids;
+    const auto& rings = room.mProfileWorking.rings();
+    for (std::size_t index = 1; index < rings.size(); ++index) {
+        VyrGeRing ring = rings[index];
+        ring.reverse();
+        std::optional<VyrGeProfile> open = VyrGeProfile(std::move(ring));
+        for (auto& [id, wall] : room.mWallCaches)
+            if (open && open->getExtents().overlaps(wall.profileProjection().getExtents()))
+                open = open->subtract(wall.profileProjection());
+        if (open)
+            voids.appendRings(std::move(*open));
+    }
+    return voids;
+}
+
 /// What of a free beam stands in the room. What runs on past an open edge is the next room's, and so are its sides
-/// there; over a column lower than the room it is the room's. Within an element that the outline runs round, as a
-/// column in a hole, it is hidden, and a face of it that lies in one of the element's is the element's, which the walls
-/// measure whole. One that stands within the room's working shell, where the outline does not run round it, the room
-/// does not see.
+/// there; over a column lower than the room it is the room's, and over a hole in which nothing stands it is no one's.
+/// Within an element that the outline runs round, as a column in a hole, it is hidden, and a face of it that lies in
+/// one of the element's is the element's, which the walls measure whole. One that stands within the room's working
+/// shell, where the outline does not run round it, the room does not see.
 Tessor::Body partInRoom(CsDbCacheDataRoom& room, Tessor::Body beam)
 {
     bodies::intersect(beam, room.towerWithinOutline());
+    if (const VyrGeProfile voids = voidsOf(room); !voids.isEmpty())
+        bodies::subtract(
+            beam, voids.extrude(kZAxis * VyrDbRbkCalculationManager::instance().getCeilingDetectionTopHeightLimit()));
     for (auto& [id, wall] : room.mWallCaches)
         if (bodies::overlap(beam, wall.bodyWorking()) &&
             !bodies::overlap(wall.bodyWorking(), room.bodyClosedShellWorking()))

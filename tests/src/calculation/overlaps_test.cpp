@@ -414,6 +414,43 @@ TEST_P(Overlaps, AFreeBeamShowsNoFaceWithinAColumnNorInTheColumnsFaces)
     expectInEitherOrder("in a hole that names nothing", holeRound("", 2),
                         {column("column", 2, 2.7), throughFromItsFace}, kWalls - 2 * kEnd + kColumn, kFloor,
                         kFloor + 2.6 * kAllRound);
+    // Where the outline does not run round the column, the room does not see it, and the beam runs on through it.
+    expectInEitherOrder("through one that the outline does not run round", "",
+                        {column("column", 2, 2.7), beamAlongX("beam", -0.15, 5.15, 2, 2.5)}, kWalls - 2 * kEnd, 20,
+                        20 + 5 * kAllRound);
+}
+
+TEST_P(Overlaps, ABeamOverAHoleInWhichNothingStandsCountsOnlyInTheRoom)
+{
+    // A room 4 by 4 round a hole of 1 by 1, as of a stair, across which the beam runs: 3 m of it lie in the room. A
+    // column that stands in the hole, clear of its edges, is none of the room's either.
+    constexpr double kWalls4 = 16 * 2.7 - 2 * 0.2 * 0.3, kFloor = 16 - 1;
+    constexpr double kSides = 2 * 0.3 * 3, kFaces = 0.2 * 3;
+    const std::string hole = "[[1.5, 1.5], [2.5, 1.5], [2.5, 2.5], [1.5, 2.5]]";
+    struct Case {
+        const char* name;
+        bool deck;
+        double top;
+        std::string column;
+        double ceiling;
+    };
+    for (const auto& [name, deck, top, column, ceiling] : {
+             Case{"without a deck", false, 2.7, "", kFaces + kSides},
+             {"under the deck", true, 2.7, "", kFloor + kSides},
+             {"hanging below the deck", true, 2.5, "", kFloor + 2 * kFaces + kSides},
+             {"beside a column in the hole", false, 2.7, column("column", 1.8, 2.7), kFaces + kSides},
+         }) {
+        Plan plan = Plan().room(4, 4).add(beamAlongX("beam", -0.15, 4.15, 2, top));
+        plan.change("room 101", fmt::format(R"({{"holes": [{}]}})", hole));
+        if (!deck)
+            plan.remove("ceiling");
+        if (!column.empty())
+            plan.add(column);
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", the file reversed" : ""));
+            expectAreas(reversed ? Plan(plan).reverse() : plan, kWalls4, kFloor, ceiling);
+        }
+    }
 }
 
 TEST_P(Overlaps, AFreeBeamShowsEveryFaceBesideAColumnThatFacesTheAir)
