@@ -6,8 +6,9 @@
 /// next room's outline, in the room whose air it faces, as a pilaster that is measured with its wall does.
 ///
 /// The face is a wall on a wall or a column, its top included; a floor on the floor slab and on all sides of a plinth;
-/// a ceiling under a deck and all round a beam. Beams under a deck are that deck's; one that hangs free is of its own
-/// material. Walls are compared as totals only: which finish a column's sides take is for the material rules to say.
+/// a ceiling under a deck and all round a beam. Beams under a deck are that deck's; one that hangs free, or under a
+/// gap in the deck, is of its own material. Under a gap the air ends at the top of the walls, with no finish there.
+/// Walls are compared as totals only: which finish a column's sides take is for the material rules to say.
 ///
 /// Where the room book rightly decides otherwise than a count of cells, the buildings stay out of it: every deck's
 /// underside is at the top of the walls, so that each room reaches up to it; there are no doors or windows, whose
@@ -107,6 +108,10 @@ struct Deck {
     };
     int from; ///< its west edge; the first deck's is the building's
     Kind kind;
+
+    /// A stretch without a deck: a beam under it hangs free, in its own finish.
+    static constexpr Kind kNone{nullptr, "Steel", 0};
+    [[nodiscard]] bool isGap() const { return kind.style == nullptr; }
 };
 
 /// What the count tells apart. A finish of the room's kind of surface, and the material that it is of.
@@ -115,8 +120,8 @@ using Finish = std::pair<Surface, std::string>;
 
 constexpr std::array kSurfaceNames{"walls", "floor", "ceiling"};
 
-/// A building of one storey: outer walls round the clear width and depth, partitions, rooms, decks over all, and
-/// what stands in the rooms.
+/// A building of one storey: outer walls round the clear width and depth, partitions, rooms, decks over all or with
+/// gaps between them, and what stands in the rooms.
 struct Building {
     int width = 0, depth = 0;
     std::vector<Box> partitions;
@@ -302,6 +307,7 @@ public:
         mBuilding.depth = between(60, 120);
         rooms();
         decks();
+        gapsInTheDeck();
         for (int count = between(0, 3), tries = 0; count > 0 && tries < 50; ++tries)
             count -= column();
         if (!mBuilding.columns.empty() && chance(40))
@@ -403,6 +409,20 @@ private:
         std::shuffle(kinds.begin(), kinds.end(), mRandom);
         for (std::size_t i = 0; i < joints.size(); ++i)
             b.decks.push_back({joints[i], kinds[i]});
+    }
+
+    /// Some stretches may have no deck: one between two joints or beyond one, over a room or a part of it, and one
+    /// 0.1 wide at a joint.
+    void gapsInTheDeck()
+    {
+        Building& b = mBuilding;
+        if (chance(30))
+            b.decks[static_cast<std::size_t>(between(0, static_cast<int>(b.decks.size()) - 1))].kind = Deck::kNone;
+        if (b.decks.size() > 1 && chance(20)) {
+            const auto joint = b.decks.begin() + between(1, static_cast<int>(b.decks.size()) - 1);
+            const Deck narrow{joint->from - 2, Deck::kNone};
+            b.decks.insert(joint, narrow);
+        }
     }
 
     /// Full or low, free in a room (in a hole of its outline that names it or not), against a wall or at an open
@@ -736,6 +756,8 @@ std::vector<std::string> elementsOf(const Building& b)
     }
     for (std::size_t i = 0; i < b.decks.size(); ++i) {
         const auto& [from, kind] = b.decks[i];
+        if (b.decks[i].isGap())
+            continue;
         const int to = i + 1 < b.decks.size() ? b.decks[i + 1].from : w + kOuter;
         elements.push_back(
             fmt::format(R"({{"id": "deck {}", "type": "slab", "style": "{}", "top": {}, "outline": [{}, {}, {}, {}]}})",
@@ -865,7 +887,8 @@ std::map<std::string, Areas> countCells(const Building& b)
                         continue;
                     }
                     if (step == 4 && z == sizeZ - 1) {
-                        count(room, Surface::ceiling, deckAt[static_cast<std::size_t>(x)]);
+                        if (!b.deckOver(x).isGap())
+                            count(room, Surface::ceiling, deckAt[static_cast<std::size_t>(x)]);
                         continue;
                     }
                     const auto there = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(here) + steps[step]);
@@ -933,6 +956,17 @@ std::string conflictsOf(const Building& b)
     return lines;
 }
 
+/// A room without a deck, and without a beam, rightly has no ceiling to measure.
+bool isForeseen(const CString& warning, const std::map<std::string, Areas>& counted)
+{
+    return std::any_of(counted.begin(), counted.end(), [&](const auto& room) {
+        const auto& [number, areas] = room;
+        const auto ceiling = areas.find({Surface::ceiling, ""});
+        return (ceiling == areas.end() || ceiling->second == 0) &&
+               warning == fmt::format(R"(room {0} "Room {0}" has no ceiling surface)", number);
+    });
+}
+
 class RandomBuildings : public ModuleTest {
 protected:
     /// The module's figures by the room's number: the totals of each surface (under the material "") and of each
@@ -969,10 +1003,12 @@ protected:
     {
         CStringArray warnings;
         const std::map<std::string, Areas> measured = measure(drawingOf(building), placement, warnings);
+        const std::map<std::string, Areas> counted = countCells(building);
         std::string lines;
         for (const CString& warning : warnings)
-            lines += fmt::format("  warning: {}\n", warning);
-        for (const auto& [number, areas] : countCells(building)) {
+            if (!isForeseen(warning, counted))
+                lines += fmt::format("  warning: {}\n", warning);
+        for (const auto& [number, areas] : counted) {
             const auto found = measured.find(number);
             if (found == measured.end()) {
                 lines += fmt::format("  room {}: not measured\n", number);
