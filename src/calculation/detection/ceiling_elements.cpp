@@ -5,6 +5,7 @@
 #include "calculation/detection/working_profile.hpp"
 #include "family/elements/member.hpp"
 #include "family/elements/slabs.hpp"
+#include "framework/room_book_utils.hpp"
 #include "geometry/face_manager.hpp"
 #include "geometry/geometry_manager.hpp"
 
@@ -336,7 +337,8 @@ Box3 crossingOf(const Beam& one, const Beam& other)
 }
 
 /// Where two beams cross, a face of the crossing shows only where they are flush, on top or below: that face is the
-/// deeper one's, which carries the other, and of two as deep the larger one's. Of two alike, the earlier in the file.
+/// deeper one's, which carries the other, and of two as deep the larger one's. Of two alike, whose styles alone tell
+/// them apart, it is the one's whose style comes first by name.
 bool ownsCrossing(const Beam& one, const Beam& other, const Box3& crossing)
 {
     const auto depthOf = [&](const Beam& beam) {
@@ -349,7 +351,9 @@ bool ownsCrossing(const Beam& one, const Beam& other, const Box3& crossing)
     const double oneVolume = one.volume(), otherVolume = other.volume();
     if (std::abs(oneVolume - otherVolume) > kRelativeTolerance * std::max(oneVolume, otherVolume))
         return oneVolume > otherVolume;
-    return one.id < other.id;
+    const CString oneStyle = VyrDbRbkUtils::objectToStyleName(one.id.hostId()),
+                  otherStyle = VyrDbRbkUtils::objectToStyleName(other.id.hostId());
+    return oneStyle != otherStyle ? oneStyle < otherStyle : one.id < other.id;
 }
 
 /// Where two beams cross, the crossing is one's, and the other falls into lumps. Each part of either lies under the

@@ -345,6 +345,16 @@ TEST_P(Overlaps, WhereTwoBeamsCrossTheCrossingIsTheDeeperOnes)
                               .add(beamBetween("oak", {2, -0.15}, {2, 2.5}, oakTop, oakDepth, "Oak"));
         expectCeilings(name, plan, walls, ceilings);
     }
+
+    // From wall to wall of a room 4 by 4, the two are alike but for their styles, of which oak comes first.
+    constexpr double kAcross = 2 * (0.2 + 0.3) * 3.8;
+    expectCeilings("alike",
+                   Plan()
+                       .set(R"({"styles": {"Oak": {"type": "member", "material": "Oak"}}})")
+                       .room(4, 4)
+                       .add(beamBetween("steel", {-0.15, 2}, {4.15, 2}, 2.5))
+                       .add(beamBetween("oak", {2, -0.15}, {2, 4.15}, 2.5, 0.3, "Oak")),
+                   16 * 2.7 - 4 * kEnd, {{"Concrete", 16}, {"Steel", kAcross}, {"Oak", kAcross + 2 * kCrossing}});
 }
 
 TEST_P(Overlaps, WhereOneBeamBearsOnAnotherNeitherIsSeen)
