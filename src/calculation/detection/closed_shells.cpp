@@ -69,6 +69,17 @@ public:
                 fillAlong(rings[index], index > 0, shell, height);
     }
 
+    /// The curved elements that the arc runs along: the one that it names, or where it names nothing, the columns.
+    CsArray<VyrDbObjectId> curvedAlong(const VyrGeSegment& arc) const
+    {
+        if (const VyrDbObjectId named = mRoom.elementAlong(arc); !named.isNull())
+            return {named};
+        CsArray<VyrDbObjectId> ids;
+        for (const Column* column : columnsAlong(arc))
+            ids.push_back(column->id);
+        return ids;
+    }
+
 private:
     using Run = CsArray<const Column*>;
 
@@ -230,7 +241,7 @@ private:
 };
 
 /// The air follows a free-standing element's body, which need not be a prism of the room's height.
-void fillAroundColumns(CsDbCacheDataRoom& room, Tessor::Body& shell, double height)
+void fillAroundColumns(CsDbCacheDataRoom& room, ColumnsInOutline& columns, Tessor::Body& shell, double height)
 {
     const auto& rings = room.mProfileWorking.rings();
     for (std::size_t index = rings.size(); index-- > 1;) {
@@ -239,20 +250,22 @@ void fillAroundColumns(CsDbCacheDataRoom& room, Tessor::Body& shell, double heig
             bodies::subtract(shell, column->bodyWorking());
         }
     }
-    ColumnsInOutline(room).fill(shell, height);
+    columns.fill(shell, height);
 }
 
-/// Arcs that name an element are faceted into it, and the element joins `curved`.
-VyrGeProfile facetedIntoCurvedElements(const CsDbCacheDataRoom& room, const VyrGeProfile& profile,
+/// Arcs along curved elements are faceted into them, and the elements join `curved`. An arc that names nothing is
+/// faceted into the columns that it runs along all the same: it need not be split where theirs are, since a boolean
+/// joins the arcs of a circle and halves it again from wherever it starts.
+VyrGeProfile facetedIntoCurvedElements(const ColumnsInOutline& columns, const VyrGeProfile& profile,
                                        CsArray<VyrDbObjectId>& curved)
 {
     VyrGeProfile faceted;
     for (const auto& ring : profile.rings()) {
         std::vector<double> deviations;
         for (const auto& edge : ring.segments()) {
-            const VyrDbObjectId id = edge.isArc() ? room.elementAlong(edge) : VyrDbObjectId::kNull;
-            deviations.push_back(id.isNull() ? 0 : getArcFacetDeviation(edge));
-            if (!id.isNull())
+            const CsArray<VyrDbObjectId> along = edge.isArc() ? columns.curvedAlong(edge) : CsArray<VyrDbObjectId>{};
+            deviations.push_back(along.empty() ? 0 : getArcFacetDeviation(edge));
+            for (const VyrDbObjectId& id : along)
                 curved.appendUnique(id);
         }
         faceted.appendRing(ring.facetArcs(deviations));
@@ -271,11 +284,11 @@ void subtractWalls(CsDbCacheDataRoom& room, Tessor::Body& body, const CsArray<Vy
 ///
 /// The facets of an arc never quite match those of the curved element along it. So the prism is made to reach into
 /// such elements, and loses their bodies last, after any column has been filled in around.
-Tessor::Body shellOf(CsDbCacheDataRoom& room, double height)
+Tessor::Body shellOf(CsDbCacheDataRoom& room, ColumnsInOutline& columns, double height)
 {
     CsArray<VyrDbObjectId> curved;
-    Tessor::Body shell = facetedIntoCurvedElements(room, room.mProfileWorking, curved).extrude(kZAxis * height);
-    fillAroundColumns(room, shell, height);
+    Tessor::Body shell = facetedIntoCurvedElements(columns, room.mProfileWorking, curved).extrude(kZAxis * height);
+    fillAroundColumns(room, columns, shell, height);
     subtractWalls(room, shell, curved);
     return shell;
 }
@@ -294,15 +307,16 @@ void addPiece(CsDbCacheDataRoom& room, CsDbCacheDataEntity& host, const Tessor::
 }
 
 /// Floors and ceilings are measured across the holes of the outline, and what stands in those is deducted by name.
-void addPiecesInHoles(CsDbCacheDataRoom& room, double height)
+void addPiecesInHoles(CsDbCacheDataRoom& room, const ColumnsInOutline& columns, double height)
 {
     if (room.mProfileWorking.rings().size() < 2)
         return;
     // Along a curved element the outline is faceted as the shell is: the slivers between two facetings of one arc stand
     // in no hole.
     CsArray<VyrDbObjectId> curved;
-    Tessor::Body outline = facetedIntoCurvedElements(room, VyrGeProfile(room.mProfileWorking.rings().front()), curved)
-                               .extrude(kZAxis * height);
+    Tessor::Body outline =
+        facetedIntoCurvedElements(columns, VyrGeProfile(room.mProfileWorking.rings().front()), curved)
+            .extrude(kZAxis * height);
     subtractWalls(room, outline, curved);
     const Tessor::Body gaps = CsDbGeoFace3dManager::instance().safeBodyBoolOperationResult(
         outline, room.bodyClosedShellWorking(), Tessor::BoolOperType::subtract);
@@ -550,8 +564,9 @@ void buildShells(CsDbCacheDataRoom& room, const Candidates& standing)
     room.mProfileWorking = deriveWorkingProfile(room);
     // Only the elements decide the height, so the shells start that high: a taller prism cut there would be the same.
     const double height = heightOf(room);
-    room.mBodyClosedShellOriginal = room.mBodyClosedShellWorking = shellOf(room, height);
-    addPiecesInHoles(room, height);
+    ColumnsInOutline columns(room);
+    room.mBodyClosedShellOriginal = room.mBodyClosedShellWorking = shellOf(room, columns, height);
+    addPiecesInHoles(room, columns, height);
 
     reachIntoNiches(room, room.mWallCaches);
     dropUntouched(room, room.mWallCaches);

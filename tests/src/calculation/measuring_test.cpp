@@ -526,6 +526,29 @@ TEST_P(Measuring, AColumnLowerThanTheRoomLeavesTheCeilingWholeWhereverTheOutline
         // Of radius 0.3 about (2.3, 2), from 300 degrees to 60, and back along the chord.
         const std::string third = fmt::format(R"({{"at": [2.45, {}], "bulge": {}}}, [2.45, {}])",
                                               2 - 0.15 * std::sqrt(3.0), std::tan(kPi / 6), 2 + 0.15 * std::sqrt(3.0));
+        // Of radius 0.3 about the centres, each in three arcs from 0 degrees on, in holes whose edges name it if asked.
+        const auto roundOfThirds = [&](const CsArray<Point2>& centres, bool named) {
+            Plan plan(straight);
+            std::string holes;
+            for (std::size_t index = 0; index < centres.size(); ++index) {
+                const std::string id = fmt::format("column {}", index);
+                std::string arcs, edges;
+                for (const double angle : {0.0, 2 * kPi / 3, 4 * kPi / 3}) {
+                    const std::string arc =
+                        fmt::format(R"("at": [{}, {}], "bulge": {})", centres[index].x + 0.3 * std::cos(angle),
+                                    centres[index].y + 0.3 * std::sin(angle), std::tan(kPi / 6));
+                    arcs += fmt::format("{}{{{}}}", arcs.empty() ? "" : ", ", arc);
+                    edges += fmt::format("{}{{{}{}}}", edges.empty() ? "" : ", ", arc,
+                                         named ? fmt::format(R"(, "by": "{}")", id) : "");
+                }
+                plan.add(fmt::format(R"({{"id": "{}", "type": "column", "style": "Steel", "base": 0, "height": {},
+                                         "outline": [{}]}})",
+                                     id, height, arcs));
+                holes += fmt::format("{}[{}]", holes.empty() ? "" : ", ", edges);
+            }
+            return plan.change("room 101", fmt::format(R"({{"holes": [{}]}})", holes));
+        };
+        constexpr double kDisc = kPi * 0.3 * 0.3, kRound = 2 * kPi * 0.3;
         struct Case {
             const char* name;
             Plan plan;
@@ -600,6 +623,19 @@ TEST_P(Measuring, AColumnLowerThanTheRoomLeavesTheCeilingWholeWhereverTheOutline
                       .change("room 101", hole(third)),
                   20, kPlainWalls, 0.3 * 0.3 / 2 * (2 * kPi / 3 - std::sin(2 * kPi / 3)),
                   0.3 * 2 * kPi / 3 + 0.3 * std::sqrt(3.0), 0, true},
+                 // Arcs of a circle that name nothing are joined and halved again, not where the column's end.
+                 {"round column of three arcs in a hole", roundOfThirds({{2.3, 2}}, false), 20, kPlainWalls, kDisc,
+                  kRound, 0, true},
+                 {"round column of three arcs in a hole that names it", roundOfThirds({{2.3, 2}}, true), 20,
+                  kPlainWalls, kDisc, kRound, 0, true},
+                 {"round columns of three arcs that touch", roundOfThirds({{2.3, 2}, {2.9, 2}}, false), 20, kPlainWalls,
+                  2 * kDisc, 2 * kRound, 0, true},
+                 {"notch of a round column of three arcs at a wall",
+                  roundOfThirds({{2.3, 0}}, false)
+                      .change("room 101", R"({"holes": []})")
+                      .change("room 101", outline(R"([0, 0], {"at": [2, 0], "bulge": -1}, [2.6, 0], [5, 0], [5, 4],
+                                                     [0, 4])")),
+                  20, kPlainWalls, kDisc / 2, kRound / 2, 0.6, true},
                  {"hole in a rotunda",
                   rotunda()
                       .add(column({-0.25, -0.25}, {0.25, 0.25}))
