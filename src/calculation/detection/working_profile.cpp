@@ -183,6 +183,22 @@ void includeFootprint(VyrGeProfile& profile, VyrGeProfile footprint, WallsBeside
     }
 }
 
+/// The air over the element, from its base up to the top of the box, less the element without its openings; nothing
+/// over one that reaches the top.
+Tessor::Body airAbove(CsDbCacheDataEntity& element, const Box3& box)
+{
+    const Tessor::Body& body = element.bodyOriginalClean();
+    const Box3 extent = body.interval();
+    if (extent.isEmpty() || extent.max.z >= box.max.z - kHeightTolerance)
+        return {};
+    const double base = std::max(extent.min.z, box.min.z);
+    Tessor::Body air = cleanShadowOf(element)
+                           .extrude(kZAxis * (box.max.z - base))
+                           .transformed(KxGeMatrix3d::translation(kZAxis * base));
+    bodies::subtract(air, body);
+    return air;
+}
+
 /// Pieces that stand into the room, and beams that hang free in it, are measured all round.
 bool hasPieces(const CsDbCacheDataRoom& room)
 {
@@ -258,10 +274,12 @@ Tessor::Body airBeyondOpenEdges(CsDbCacheDataRoom& room, const Candidates& stand
     }
     for (const auto& modifier : room.mModifiers)
         bodies::subtract(air, modifier.body);
-    // Nor is what lies between a wall and a beam beside the outline that rests on it or hangs just above.
-    if (!room.mPlanBesideOutline.isEmpty())
-        bodies::subtract(air, room.mPlanBesideOutline.extrude(kZAxis * (shell.max.z - shell.min.z))
-                                  .transformed(KxGeMatrix3d::translation(kZAxis * shell.min.z)));
+    // Nor is the air over a wall lower than the room, whether a beam beside the outline rests on it, hangs just above
+    // it or nothing does: the room goes on above a wall only where a hole of its outline names it, and then holds that
+    // air itself. Above a free column lower than the room the next room may go on, and its air is there.
+    for (auto& [id, wall] : room.mWallCaches)
+        if (!isFreeColumn(id, wall))
+            bodies::subtract(air, airAbove(wall, shell));
     return air;
 }
 

@@ -442,6 +442,105 @@ TEST_P(Measuring, ABeamOnAPartitionLowerThanTheRoomsShowsEachRoomItsSide)
     }
 }
 
+TEST_P(Measuring, NothingShowsARoomItsSideAboveAWallLowerThanTheRoom)
+{
+    // Rooms 101 south and 102 north of a partition from y = 2 to 2.2, 2.4 high, and room 103 east of both beyond a wall
+    // from x = 4 to 4.2, 2.3 high. What stands in 101 or 102 against the low wall faces the air above it, which is no
+    // room's: the rooms end on their outlines there. The beams, 0.3 wide and 0.3 deep, rest on the partition.
+    constexpr double kLow = 2.3, kPartition = 2.4;
+    const auto beamAlongX = [](std::string_view id, double y, double width, double from, double to, double depth = 0.3,
+                               double top = Plan::kHeight) {
+        return fmt::format(R"({{"id": "{}", "type": "beam", "style": "Steel", "width": {}, "depth": {},
+                               "from": [{}, {}, {}], "to": [{}, {}, {}]}})",
+                           id, width, depth, from, y, top, to, y, top);
+    };
+    const Plan rooms = Plan()
+                           .shell(6, 4.2)
+                           .wall("low wall", "Inner", {4.1, -0.15}, {4.1, 4.35}, 0, kLow)
+                           .wall("partition", "Inner", {-0.15, 2.1}, {4.1, 2.1}, 0, kPartition)
+                           .space("101", {{0, 0}, {4, 0}, {4, 2}, {0, 2}})
+                           .space("102", {{0, 2.2}, {4, 2.2}, {4, 4.2}, {0, 4.2}})
+                           .space("103", {{4.2, 0}, {6, 0}, {6, 4.2}, {4.2, 4.2}});
+    // Room 101's outline names what bounds it, and runs round a column 0.4 square and as high as the room that stands
+    // against the low wall, and is measured with it.
+    const auto withColumn = [&](Point2 from, const KxArray<Point2>& corners, const CStringArray& boundedBy) {
+        return Plan(rooms)
+            .remove("room 101")
+            .space("101", corners, boundedBy)
+            .add(fmt::format(
+                R"({{"id": "column", "type": "column", "style": "Steel", "base": 0, "height": 2.7,
+                 "outline": [[{0}, {1}], [{2}, {1}], [{2}, {3}], [{0}, {3}]]}})",
+                from.x, from.y, from.x + 0.4, from.y + 0.4));
+    };
+    const std::string onIt = beamAlongX("beam", 2.1, 0.3, -0.15, 4);
+    constexpr double kWalls = 6 * Plan::kHeight + 2 * kLow + 4 * kPartition,
+                     kWalls103 = 7.8 * Plan::kHeight + 4.2 * kLow;
+    constexpr double kSide = 4 * 0.3, kColumn = 0.4 * 0.4, kColumnSide = 0.4 * Plan::kHeight;
+    // What the walls of 101 and 102 each lose where the beam bears into the west wall, and those of 103 where it bears
+    // into the east one; the sides that 103 sees of it.
+    constexpr double kOverhang = 0.05 * 0.3, kEast = 0.3 * 0.3, kOn = 2 * 1.8 * 0.3;
+    struct Case {
+        const char* name;
+        Plan plan;
+        std::array<double, 3> walls, floors, ceilings; ///< of rooms 101, 102 and 103
+    };
+    for (const auto& [name, plan, walls, floors, ceilings] : {
+             Case{"a beam ending at the low wall",
+                  Plan(rooms).add(onIt),
+                  {kWalls - kOverhang, kWalls - kOverhang, kWalls103},
+                  {8, 8, 7.56},
+                  {8 + kSide, 8 + kSide, 7.56}},
+             {"hanging free below the deck",
+              Plan(rooms).add(beamAlongX("beam", 2.1, 0.3, -0.15, 4, 0.25, 2.65)),
+              {kWalls - 0.05 * 0.25, kWalls - 0.05 * 0.25, kWalls103},
+              {8, 8, 7.56},
+              {8 + 2 * 4 * 0.05 + 4 * 0.25, 8 + 2 * 4 * 0.05 + 4 * 0.25, 7.56}},
+             {"running on over the low wall",
+              Plan(rooms).add(beamAlongX("beam", 2.1, 0.3, -0.15, 6.15)),
+              {kWalls - kOverhang, kWalls - kOverhang, kWalls103 - kEast},
+              {8, 8, 7.56},
+              {8 + kSide, 8 + kSide, 7.56 + kOn}},
+             {"end to end with another over the low wall",
+              Plan(rooms).add(beamAlongX("beam", 2.1, 0.3, -0.15, 4.1)).add(beamAlongX("other", 2.1, 0.3, 4.1, 6.15)),
+              {kWalls - kOverhang, kWalls - kOverhang, kWalls103 - kEast},
+              {8, 8, 7.56},
+              {8 + kSide, 8 + kSide, 7.56 + kOn}},
+             // The other beam, 0.2 wide, hides the side of the first in room 101 and shows its own.
+             {"beside another that ends there too",
+              Plan(rooms).add(onIt).add(beamAlongX("other", 1.85, 0.2, -0.15, 4)),
+              {kWalls - kOverhang - 0.2 * 0.3, kWalls - kOverhang, kWalls103},
+              {8, 8, 7.56},
+              {8 + kSide, 8 + kSide, 7.56}},
+             // Flush with the low wall's face, 0.1 wide and 0.4 deep, from the south wall to the partition: above those
+             // two its side and its end face no room.
+             {"along the low wall",
+              Plan(rooms).add(R"({"id": "beam", "type": "beam", "style": "Steel", "width": 0.1, "depth": 0.4,
+                                  "from": [3.95, -0.15, 2.7], "to": [3.95, 2, 2.7]})"),
+              {kWalls - 0.1 * 0.4 - 0.1 * 0.1, kWalls, kWalls103},
+              {8, 8, 7.56},
+              {8 + 2 * 0.4, 8, 7.56}},
+             {"a column against the low wall",
+              withColumn({3.6, 0.8}, {{0, 0}, {4, 0}, {4, 0.8}, {3.6, 0.8}, {3.6, 1.2}, {4, 1.2}, {4, 2}, {0, 2}},
+                         {"south", "low wall", "column", "column", "column", "low wall", "partition", "west"}),
+              {kWalls + 3 * kColumnSide - 0.4 * kLow, kWalls, kWalls103},
+              {8 - kColumn, 8, 7.56},
+              {8 - kColumn, 8, 7.56}},
+             {"a column in the corner of the low wall and the partition",
+              withColumn({3.6, 1.6}, {{0, 0}, {4, 0}, {4, 1.6}, {3.6, 1.6}, {3.6, 2}, {0, 2}},
+                         {"south", "low wall", "column", "column", "partition", "west"}),
+              {kWalls + 2 * kColumnSide - 0.4 * kLow - 0.4 * kPartition, kWalls, kWalls103},
+              {8 - kColumn, 8, 7.56},
+              {8 - kColumn, 8, 7.56}},
+         }) {
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", the file reversed" : ""));
+            calculate(reversed ? Plan(plan).reverse() : plan);
+            for (const auto& [index, number] : {std::pair{0, "101"}, {1, "102"}, {2, "103"}})
+                expectAreas(walls[index], floors[index], ceilings[index], number);
+        }
+    }
+}
+
 TEST_P(Measuring, AWallThatCrossesIntoTheRoomIsDeductedFromItsFloorAndCeiling)
 {
     calculate(Plan()
