@@ -56,6 +56,11 @@ void cutAt(Body& body, double height)
         CsDbGeoFace3dManager::instance().sectionBody(body, {{0, 0, height}, kZAxis});
 }
 
+Body prismBetween(const VyrGeProfile& area, double bottom, double top)
+{
+    return area.extrude(kZAxis * (top - bottom)).transformed(KxGeMatrix3d::translation(kZAxis * bottom));
+}
+
 Body partOpenTo(const Body& room, const Body& niche)
 {
     auto& faceManager = CsDbGeoFace3dManager::instance();

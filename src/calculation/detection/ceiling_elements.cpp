@@ -153,7 +153,7 @@ Tessor::Body prismOver(const VyrGeProfile& area, const Tessor::Body& body)
 {
     const Box3 box = body.interval();
     const double height = box.max.z - box.min.z;
-    return area.extrude(kZAxis * 3 * height).transformed(KxGeMatrix3d::translation(kZAxis * (box.min.z - height)));
+    return bodies::prismBetween(area, box.min.z - height, box.max.z + height);
 }
 
 struct Part {

@@ -537,9 +537,7 @@ Tessor::Body airOverLowColumns(const CsArray<CsDbCacheDataEntity*>& columns, dou
         const double height = column->bodyWorking().interval().max.z;
         if (height >= top - kHeightTolerance)
             continue;
-        Tessor::Body over = cleanShadowOf(*column)
-                                .extrude(kZAxis * (top - height))
-                                .transformed(KxGeMatrix3d::translation(kZAxis * height));
+        Tessor::Body over = bodies::prismBetween(cleanShadowOf(*column), height, top);
         if (air.isEmpty())
             air = std::move(over);
         else

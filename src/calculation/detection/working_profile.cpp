@@ -192,9 +192,7 @@ Tessor::Body airAbove(CsDbCacheDataEntity& element, const Box3& box)
     if (extent.isEmpty() || extent.max.z >= box.max.z - kHeightTolerance)
         return {};
     const double base = std::max(extent.min.z, box.min.z);
-    Tessor::Body air = cleanShadowOf(element)
-                           .extrude(kZAxis * (box.max.z - base))
-                           .transformed(KxGeMatrix3d::translation(kZAxis * base));
+    Tessor::Body air = bodies::prismBetween(cleanShadowOf(element), base, box.max.z);
     bodies::subtract(air, body);
     return air;
 }
@@ -254,8 +252,7 @@ Tessor::Body airBeyondOpenEdges(CsDbCacheDataRoom& room, const Candidates& stand
     around.min.z = shell.min.z;
     around.max.z = shell.max.z;
     Tessor::Body air = Tessor::Body::box(around);
-    bodies::subtract(air, room.mProfileWorking.extrude(kZAxis * (shell.max.z - shell.min.z))
-                              .transformed(KxGeMatrix3d::translation(kZAxis * shell.min.z)));
+    bodies::subtract(air, bodies::prismBetween(room.mProfileWorking, shell.min.z, shell.max.z));
 
     // What the room holds stands there as the room measures it, and whatever else whole: a beam, which it may measure
     // in part, under a slab or hanging free, and all that the next room holds or that no room does.
