@@ -16,6 +16,13 @@ void reverseRings(VyrGeProfile& profile)
         ring.reverse();
 }
 
+void uniteInto(VyrGeProfile& profile, const VyrGeProfile& area)
+{
+    if (area.isEmpty())
+        return;
+    profile = profile.isEmpty() ? area : profile.unite(area).value_or(profile);
+}
+
 VyrGeProfile takeHoles(VyrGeProfile& profile)
 {
     VyrGeProfile holes;

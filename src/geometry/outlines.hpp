@@ -10,6 +10,9 @@ VyrGeProfile outlineIn(const Tessor::Face& face, const KxGePlane& plane);
 
 void reverseRings(VyrGeProfile& profile);
 
+/// Adds the area to the profile. Where the modeller cannot unite the two, the profile stays as it was.
+void uniteInto(VyrGeProfile& profile, const VyrGeProfile& area);
+
 /// Takes the rings of negative area out of the profile.
 VyrGeProfile takeHoles(VyrGeProfile& profile);
 

@@ -8,6 +8,7 @@
 #include "framework/room_book_utils.hpp"
 #include "geometry/face_manager.hpp"
 #include "geometry/geometry_manager.hpp"
+#include "geometry/outlines.hpp"
 
 #include <algorithm>
 
@@ -76,8 +77,7 @@ bool coversRoom(CsDbCacheDataRoom& room, const Group& group)
     constexpr double kPercentTolerance = 1e-6;
     VyrGeProfile shadow;
     for (auto* ceiling : group)
-        shadow = shadow.isEmpty() ? ceiling->profileProjection()
-                                  : shadow.unite(ceiling->profileProjection()).value_or(shadow);
+        uniteInto(shadow, ceiling->profileProjection());
     const auto covered = room.profileOriginal().intersect(shadow);
     const double percentage = covered ? covered->area() * 100 / room.profileOriginal().area() : 0;
     return percentage > workingStyle().mTopCeilingFactor - kPercentTolerance;

@@ -5,6 +5,7 @@
 #include "calculation/detection/working_profile.hpp"
 #include "calculation/pieces.hpp"
 #include "framework/algorithm.hpp"
+#include "geometry/outlines.hpp"
 #include "geometry/tolerances.hpp"
 
 #include <algorithm>
@@ -191,7 +192,7 @@ private:
     {
         VyrGeProfile area;
         for (const Column* column : run)
-            area = area.isEmpty() ? column->shadow : area.unite(column->shadow).value_or(area);
+            uniteInto(area, column->shadow);
         CsArray<End> openEnds = ends;
         for (auto& [id, element] : mRoom.mWallCaches) {
             const bool isInRun = std::ranges::any_of(run, [&](const Column* column) { return column->id == id; });
@@ -214,8 +215,7 @@ private:
             area = *rest;
         }
         const VyrGeProfile filled = partsTouching(area, mRoom.mProfileWorking);
-        auto& over = mRoom.mPlanOverColumns;
-        over = over.isEmpty() ? filled : over.unite(filled).value_or(over);
+        uniteInto(mRoom.mPlanOverColumns, filled);
         Tessor::Body air = filled.extrude(kZAxis * height);
         for (const Column* column : run)
             bodies::subtract(air, column->element->bodyWorking());
@@ -477,8 +477,7 @@ CsArray<VyrDbObjectId> findBeamsBesideOutline(CsDbCacheDataRoom& room)
     VyrGeProfile walls;
     for (auto& [id, wall] : room.mWallCaches)
         if (!isFreeColumn(id, wall))
-            walls = walls.isEmpty() ? cleanShadowOf(wall) : walls.unite(cleanShadowOf(wall)).value_or(walls);
-    auto& beside = room.mPlanBesideOutline;
+            uniteInto(walls, cleanShadowOf(wall));
     for (auto& [ceilingId, beam] : beams) {
         for (auto& [id, wall] : room.mWallCaches)
             bodies::subtract(beam, wall.bodyWorking());
@@ -495,7 +494,7 @@ CsArray<VyrDbObjectId> findBeamsBesideOutline(CsDbCacheDataRoom& room)
             // An overlay may move each edge by the tolerance, and an area with it.
             if (!overWalls || overWalls->area() <= Tessor::gEpsAbs * plan.length())
                 continue;
-            beside = beside.isEmpty() ? *overWalls : beside.unite(*overWalls).value_or(beside);
+            uniteInto(room.mPlanBesideOutline, *overWalls);
             holding.appendUnique(ceilingId);
         }
     }
