@@ -7,6 +7,7 @@
 #include "family/spaces/space.hpp"
 #include "framework/drawing_utils.hpp"
 #include "geometry/face_manager.hpp"
+#include "geometry/outlines.hpp"
 
 namespace {
 
@@ -51,10 +52,8 @@ Tessor::Body CsDbCacheDataRoom::towerWithinOutline() const
 {
     if (mProfileWorking.rings().empty())
         return {};
-    VyrGeProfile outline(mProfileWorking.rings().front());
-    for (const VyrGeProfile* beyond : {&mPlanOverColumns, &mPlanBesideOutline})
-        if (!beyond->isEmpty())
-            outline = outline.unite(*beyond).value_or(outline);
+    VyrGeProfile outline = outlineOverColumns();
+    uniteInto(outline, mPlanBesideOutline);
     return towerOn(outline);
 }
 
@@ -73,10 +72,14 @@ Tessor::Body& CsDbCacheDataRoom::bodyAround(const Tessor::Body& piece)
 {
     if (mPlanBesideOutline.isEmpty() || mProfileWorking.rings().empty())
         return bodyAroundPieces();
+    return bodies::overlap(piece, towerOn(outlineOverColumns())) ? bodyAroundPieces() : bodyClosedShellOriginal();
+}
+
+VyrGeProfile CsDbCacheDataRoom::outlineOverColumns() const
+{
     VyrGeProfile outline(mProfileWorking.rings().front());
-    if (!mPlanOverColumns.isEmpty())
-        outline = outline.unite(mPlanOverColumns).value_or(outline);
-    return bodies::overlap(piece, towerOn(outline)) ? bodyAroundPieces() : bodyClosedShellOriginal();
+    uniteInto(outline, mPlanOverColumns);
+    return outline;
 }
 
 VyrDbObjectId CsDbCacheDataRoom::elementAlong(const VyrGeSegment& edge) const

@@ -74,6 +74,8 @@ public:
 
 private:
     CsDbCacheDataEntity& cacheIn(EntityCacheMap& caches, const VyrDbObjectId& id);
+    /// The outer edge of the working profile, with where the room goes on over the columns that it runs round.
+    [[nodiscard]] VyrGeProfile outlineOverColumns() const;
 
     std::optional<KxGeMatrix3d> mEcsMat;
     std::optional<KxGeMatrix3d> mEcsMatInv;
