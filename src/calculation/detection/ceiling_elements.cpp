@@ -306,17 +306,10 @@ struct Beam {
 CsArray<Beam> beamsIn(CsDbCacheDataRoom& room)
 {
     CsArray<Beam> beams;
-    const auto add = [&](const VyrDbObjectId& id, Tessor::Body& part) {
+    forEachBeamPart(room, [&](const VyrDbObjectId&, const VyrDbObjectId& id, Tessor::Body& part) {
         Beam* beam = beams.findIf([&](const Beam& each) { return each.id == id; });
         (beam ? *beam : beams.emplace_back(Beam{id, {}})).parts.push_back(&part);
-    };
-    for (auto& [id, ceiling] : room.mCeilingCaches) {
-        if (isMember(id))
-            add(id, ceiling.bodyWorking());
-        for (auto& piece : ceiling.mSubAreas)
-            if (piece.mIsMergedPiece && isMember(piece.mId))
-                add(piece.mId, piece.bodyWorking());
-    }
+    });
     return beams;
 }
 
@@ -424,6 +417,19 @@ bool isRoof(const VyrDbObjectId& id)
 bool isMember(const VyrDbObjectId& id)
 {
     return id.isKindOf(VyrDbStructuralMember::desc());
+}
+
+void forEachBeamPart(
+    CsDbCacheDataRoom& room,
+    const std::function<void(const VyrDbObjectId& ceilingId, const VyrDbObjectId& beamId, Tessor::Body& part)>& visit)
+{
+    for (auto& [id, ceiling] : room.mCeilingCaches) {
+        if (isMember(id))
+            visit(id, id, ceiling.bodyWorking());
+        for (auto& piece : ceiling.mSubAreas)
+            if (piece.mIsMergedPiece && isMember(piece.mId))
+                visit(id, piece.mId, piece.bodyWorking());
+    }
 }
 
 bool isFreeColumn(const VyrDbObjectId& id, const CsDbCacheDataEntity& element)

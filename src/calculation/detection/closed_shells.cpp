@@ -460,13 +460,9 @@ CsArray<VyrDbObjectId> findBeamsBesideOutline(CsDbCacheDataRoom& room)
         Tessor::Body body;
     };
     CsArray<Beam> beams;
-    for (auto& [id, ceiling] : room.mCeilingCaches) {
-        if (isMember(id))
-            beams.push_back({id, ceiling.bodyWorking()});
-        for (auto& piece : ceiling.mSubAreas)
-            if (piece.mIsMergedPiece && isMember(piece.mId))
-                beams.push_back({id, piece.bodyWorking()});
-    }
+    forEachBeamPart(room, [&](const VyrDbObjectId& ceilingId, const VyrDbObjectId&, Tessor::Body& part) {
+        beams.push_back({ceilingId, part});
+    });
     // A beam that hangs free has left the shells already.
     const Tessor::Body within = room.towerWithinOutline();
     beams.removeIf([&](const Beam& beam) { return beam.body.isEmpty() || bodies::overlap(beam.body, within); });

@@ -4,6 +4,7 @@
 
 #include "calculation/detection/candidates.hpp"
 
+#include <functional>
 #include <optional>
 
 class VyrDbSpace;
@@ -43,6 +44,12 @@ bool isFreeColumn(const VyrDbObjectId& id, const CsDbCacheDataEntity& element);
 /// how far. Till then each phase takes for it the air over every such column that it meets, from the column's top up to
 /// the top, and the shells cut away what of that lies beyond the room.
 Tessor::Body airOverLowColumns(const CsArray<CsDbCacheDataEntity*>& columns, double top);
+
+/// Visits what the room's ceilings hold of each beam: one that hangs free whole, with its own id for the ceiling's,
+/// and each part under a ceiling with that ceiling's id.
+void forEachBeamPart(
+    CsDbCacheDataRoom& room,
+    const std::function<void(const VyrDbObjectId& ceilingId, const VyrDbObjectId& beamId, Tessor::Body& part)>& visit);
 
 /// The upright faces at which the room's air touches a body, as the side of a beam beside the outline does.
 VyrGeoFaces uprightContacts(CsDbCacheDataRoom& room, const Tessor::Body& air, const Tessor::Body& body);
