@@ -152,6 +152,11 @@ Plan& Plan::reverse()
     return *this;
 }
 
+std::array<Plan::InOrder, 2> Plan::inBothOrders() const
+{
+    return {InOrder{*this, "as listed"}, InOrder{Plan(*this).reverse(), "the elements in reverse"}};
+}
+
 Plan& Plan::wall(std::string_view id, std::string_view style, Point2 from, Point2 to, double base, double height)
 {
     return add(Json{

@@ -74,6 +74,11 @@ public:
 
     [[nodiscard]] std::string text(const Placement& placement = {}) const;
 
+    /// A plan in one of the orders that a file may list its elements in, and the name of that order for a trace.
+    struct InOrder;
+    /// The plan as drawn and with its elements the other way round: no figure may depend on which.
+    [[nodiscard]] std::array<InOrder, 2> inBothOrders() const;
+
     /// The path of the main file and a source of all files, as `app::Drawing` takes them.
     static inline const CString kPath = "plan.json";
     [[nodiscard]] app::Drawing::FileSource files(const Placement& placement = {}) const;
@@ -82,6 +87,11 @@ private:
     std::string mHead;
     KxArray<std::string> mElements;
     std::map<CString, std::string> mFiles;
+};
+
+struct Plan::InOrder {
+    Plan plan;
+    const char* order;
 };
 
 /// The entity of an element. "flat/south" is the element "south" as seen through the reference "flat".

@@ -432,9 +432,9 @@ TEST_P(Measuring, ABeamOnAPartitionLowerThanTheRoomsShowsEachRoomItsSide)
                            "outline": [[-0.3, 2.2], [4.3, 2.2], [4.3, 4.5], [-0.3, 4.5]]})"),
               2.4, 8 + kSide, 8 + kSide, 0},
          }) {
-        for (const bool reversed : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", the file reversed" : ""));
-            calculate(reversed ? Plan(plan).reverse() : plan);
+        for (const auto& [drawn, order] : plan.inBothOrders()) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, order));
+            calculate(drawn);
             const double walls = 4 * Plan::kHeight + 4 * partition + 2 * 2 * Plan::kHeight - ends;
             expectAreas(walls, 8, south);
             expectAreas(walls, 8, north, "102");
