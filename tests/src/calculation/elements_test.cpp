@@ -265,16 +265,15 @@ TEST_P(Elements, AKerbLeavesTheFloorWithinItAndWhatStandsThereToTheRoom)
         const Point2 corner{from.x + 1 - kColumnSide / 2, from.y + 1 - kColumnSide / 2};
         const Point2 opposite{corner.x + kColumnSide, corner.y + kColumnSide};
         for (const bool withColumn : {false, true}) {
-            for (const bool reversed : {false, true}) {
-                SCOPED_TRACE(
-                    fmt::format("{}{}{}", name, withColumn ? ", round a column" : "", reversed ? ", reversed" : ""));
-                Plan plan = Plan().room().change("floor", kerb(from, to));
-                if (withColumn)
-                    plan.add(column(corner, opposite))
-                        .change("room 101",
-                                fmt::format(R"({{"holes": [[[{0}, {1}], [{2}, {1}], [{2}, {3}], [{0}, {3}]]]}})",
-                                            corner.x, corner.y, opposite.x, opposite.y));
-                calculate(reversed ? plan.reverse() : plan);
+            Plan plan = Plan().room().change("floor", kerb(from, to));
+            if (withColumn)
+                plan.add(column(corner, opposite))
+                    .change("room 101",
+                            fmt::format(R"({{"holes": [[[{0}, {1}], [{2}, {1}], [{2}, {3}], [{0}, {3}]]]}})", corner.x,
+                                        corner.y, opposite.x, opposite.y));
+            for (const auto& [drawn, order] : plan.inBothOrders()) {
+                SCOPED_TRACE(fmt::format("{}{}, {}", name, withColumn ? ", round a column" : "", order));
+                calculate(drawn);
 
                 const double column = withColumn ? kColumnFootprint : 0;
                 expectAreas(kWalls - wallsHidden * kPlinth + (withColumn ? 4 * kColumnSide * kHeight : 0),

@@ -678,11 +678,11 @@ TEST_P(PickedAndMeasured, AnElementPickedWholeAddsNoneOfWhatTheRoomMeasuresOfIts
          kWallUnmeasured + doorway(1.8)},
     };
     for (const auto& [name, plan, element, added] : cases)
-        for (const bool reversed : {false, true})
+        for (const auto& [drawn, order] : plan.inBothOrders())
             for (const bool ontoItsFace : {false, true}) {
-                SCOPED_TRACE(fmt::format("{}{}, picked {}", name, reversed ? ", the elements in reverse" : "",
-                                         ontoItsFace ? "onto its own face" : "into the room"));
-                open(reversed ? Plan(plan).reverse() : plan, GetParam());
+                SCOPED_TRACE(
+                    fmt::format("{}, {}, picked {}", name, order, ontoItsFace ? "onto its own face" : "into the room"));
+                open(drawn, GetParam());
                 const eSurfaceType kind = kindOf(element);
                 double measured = 0;
                 correct([&, element = element, added = added](RoomEditor& user) {

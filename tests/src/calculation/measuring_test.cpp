@@ -286,15 +286,13 @@ TEST_P(Measuring, AThresholdGoesWithTheFloorsBeforeIt)
              // The room stands on the boards where they lie over the concrete.
              {"boards laid on the concrete", {2.3}, 0.3, 0.6, 0.3, 2, "", 5.3, 0.03},
          }) {
-        for (const bool reversed : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", reversed" : ""));
-            Plan plan = Plan()
-                            .room()
-                            .change("floor", concrete(reach, concreteTo, hole))
-                            .add(boards(reach, boardsFrom, boardsTop));
-            for (std::size_t index = 0; index < doors.size(); ++index)
-                plan.insert("door", fmt::format("door {}", index), "south", doors[index], 0.9, 2.1);
-            calculate(reversed ? plan.reverse() : plan);
+        Plan plan =
+            Plan().room().change("floor", concrete(reach, concreteTo, hole)).add(boards(reach, boardsFrom, boardsTop));
+        for (std::size_t index = 0; index < doors.size(); ++index)
+            plan.insert("door", fmt::format("door {}", index), "south", doors[index], 0.9, 2.1);
+        for (const auto& [drawn, order] : plan.inBothOrders()) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, order));
+            calculate(drawn);
 
             std::map<CString, double> expected{{"Concrete", concreteWidth * kThreshold / 0.9}};
             if (timberWidth > 0)
@@ -532,9 +530,9 @@ TEST_P(Measuring, NothingShowsARoomItsSideAboveAWallLowerThanTheRoom)
               {8 - kColumn, 8, 7.56},
               {8 - kColumn, 8, 7.56}},
          }) {
-        for (const bool reversed : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", the file reversed" : ""));
-            calculate(reversed ? Plan(plan).reverse() : plan);
+        for (const auto& [drawn, order] : plan.inBothOrders()) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, order));
+            calculate(drawn);
             for (const auto& [index, number] : {std::pair{0, "101"}, {1, "102"}, {2, "103"}})
                 expectAreas(walls[index], floors[index], ceilings[index], number);
         }
@@ -753,9 +751,9 @@ TEST_P(Measuring, AColumnLowerThanTheRoomLeavesTheCeilingWholeWhereverTheOutline
                       {"at": [2, 0], "bulge": 1, "by": "apse"}, [-2, 0], [-0.25, 0], [-0.25, 0.5], [0.25, 0.5], [0.25, 0])")),
                   2 * kPi, apseWalls, 0.25, 1.5, 0, true},
              }) {
-            for (const bool reversed : {false, true}) {
-                SCOPED_TRACE(fmt::format("{}, {} high{}", name, height, reversed ? ", the file reversed" : ""));
-                calculate(reversed ? Plan(plan).reverse() : plan);
+            for (const auto& [drawn, order] : plan.inBothOrders()) {
+                SCOPED_TRACE(fmt::format("{}, {} high, {}", name, height, order));
+                calculate(drawn);
                 const double top = height < Plan::kHeight ? footprint : 0, steel = sides * height + top;
                 const double tolerance = isCurved ? area * kFaceting : kTolerance;
                 EXPECT_NEAR(figures().ceiling, area - footprint + top, tolerance);
@@ -832,10 +830,9 @@ TEST_P(Measuring, ABeamThatHangsFreeOverALowerColumnIsMeasuredAllRound)
                   .add(beam({4.75, -0.1}, {4.75, 4.1})),
               4.0},
          }) {
-        for (const bool reversed : {false, true}) {
-            calculate(reversed ? Plan(plan).reverse() : plan);
-            EXPECT_NEAR(figures().ceiling, 20 + length * kAllRound, kTolerance)
-                << name << (reversed ? ", reversed" : "");
+        for (const auto& [drawn, order] : plan.inBothOrders()) {
+            calculate(drawn);
+            EXPECT_NEAR(figures().ceiling, 20 + length * kAllRound, kTolerance) << name << ", " << order;
         }
     }
 }
@@ -930,9 +927,9 @@ TEST_P(Measuring, ABeamOverALowerColumnThatTheOutlineRunsRoundAddsWhatItAddsWith
                     fmt::format("{}, a beam {} {}", name, beamName, isFree ? "hanging free" : "under the deck"));
                 const std::string beamOfIt = beam({beamFrom.x, beamFrom.y, top}, {beamTo.x, beamTo.y, top});
                 const Added expected = added(room, beamOfIt);
-                for (const bool reversed : {false, true}) {
-                    SCOPED_TRACE(reversed ? "the file reversed" : "as drawn");
-                    const Added found = added(reversed ? Plan(low).reverse() : low, beamOfIt);
+                for (const auto& [drawn, order] : low.inBothOrders()) {
+                    SCOPED_TRACE(order);
+                    const Added found = added(drawn, beamOfIt);
                     EXPECT_NEAR(found.ceiling, expected.ceiling, kTolerance);
                     EXPECT_NEAR(found.walls, expected.walls, kTolerance);
                     EXPECT_NEAR(found.floor, expected.floor, kTolerance);

@@ -310,9 +310,9 @@ TEST_P(OpenEdges, AColumnOnAPlinthAtTheEdgeKeepsItsSidesAndItsDeductions)
                                    "outline": [[2.8, 1.8], [3.2, 1.8], [3.2, 2.2], [2.8, 2.2]]})")
                           .change("room 101", R"({"holes": [[[2.8, 1.8], [3.2, 1.8], [3.2, 2.2], [2.8, 2.2]]]})");
     for (const bool separately : {false, true}) {
-        for (const bool reversed : {false, true}) {
-            SCOPED_TRACE(fmt::format("separately: {}{}", separately, reversed ? ", reversed" : ""));
-            calculate(reversed ? Plan(plan).reverse() : plan, separately);
+        for (const auto& [drawn, order] : plan.inBothOrders()) {
+            SCOPED_TRACE(fmt::format("separately: {}, {}", separately, order));
+            calculate(drawn, separately);
             expectAreas({kWalls + kColumnSides, 16 + (separately ? 4 * kSide : 0) - kColumn, 16 - kColumn},
                         {kWalls, 16, 16});
         }
@@ -366,10 +366,9 @@ TEST_P(OpenEdges, ABeamOnAPartitionLowerThanTheRoomsShowsItsSidesToTheRoomsBesid
                                   .space("102", {{4, 0}, {8, 0}, {8, 1.9}, {4, 1.9}})
                                   .space("103", {{4, 2.1}, {8, 2.1}, {8, 4}, {4, 4}})
                                   .add(beam({from, 2}, {8.15, 2}));
-            for (const bool reversed : {false, true}) {
-                SCOPED_TRACE(fmt::format("from x = {}, the partition {} high{}", from, partition,
-                                         reversed ? ", the file reversed" : ""));
-                calculate(reversed ? Plan(plan).reverse() : plan, true);
+            for (const auto& [drawn, order] : plan.inBothOrders()) {
+                SCOPED_TRACE(fmt::format("from x = {}, the partition {} high, {}", from, partition, order));
+                calculate(drawn, true);
                 EXPECT_NEAR(areasOf("101").ceiling, west, kTolerance);
                 for (const char* number : {"102", "103"}) {
                     EXPECT_NEAR(areasOf(number).walls, (4 + 1.9) * Plan::kHeight + 4 * partition, kTolerance) << number;
@@ -397,14 +396,14 @@ TEST_P(OpenEdges, APartOfABeamBeyondTheDeckHangsFreeInTheRoomInWhichItStands)
              {"at a partition", partitioned, 4.2, 8.35, 4 * 4 * Plan::kHeight - 2 * kEnd,
               4 * 4 * Plan::kHeight - 2 * kEnd},
          }) {
-        const Plan drawn =
+        const Plan underTheDeck =
             Plan(plan)
                 .change("ceiling",
                         fmt::format(R"({{"outline": [[-0.3, -0.3], [{0}, -0.3], [{0}, 4.3], [-0.3, 4.3]]}})", deckEnd))
                 .add(beam({-0.15, 2}, {beamEnd, 2}));
-        for (const bool reversed : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", the file reversed" : ""));
-            open(reversed ? Plan(drawn).reverse() : drawn, GetParam());
+        for (const auto& [drawn, order] : underTheDeck.inBothOrders()) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, order));
+            open(drawn, GetParam());
             mBook = app::calculate();
             EXPECT_THAT(ceilingsByMaterial(roomNumbered(mBook.style, "101"), GetParam()),
                         ElementsAre(Pair("Concrete", DoubleNear(16 + 2 * kSide, kTolerance))));
@@ -422,32 +421,28 @@ TEST_P(OpenEdges, AColumnLowerThanTheRoomsLeavesTheCeilingWholeOverItInTheRoomsT
     using Case = std::pair<double, double>;
     for (const auto& [from, to] : {Case{4, 4.4}, {3.8, 4.4}}) {
         for (const double height : {1.5, Plan::kHeight}) {
-            for (const bool reversed : {false, true}) {
-                SCOPED_TRACE(
-                    fmt::format("from x = {} to {}, {} high{}", from, to, height, reversed ? ", reversed" : ""));
-                const auto withColumn = [&](Plan plan) {
-                    plan.add(fmt::format(R"({{"id": "column", "type": "column", "style": "Steel", "base": 0,
-                                             "height": {}, "outline": [[{}, 1], [{}, 1], [{}, 2], [{}, 2]]}})",
-                                         height, from, to, to, from));
-                    return reversed ? plan.reverse() : plan;
-                };
-                const auto notched = [](double x) {
-                    return fmt::format(R"({{"outline": [[4, 0], [4, 1], [{0}, 1], [{0}, 2], [4, 2], [4, 4], [{1}, 4],
-                                                        [{1}, 0]]}})",
-                                       x, x < 4 ? 0 : 8);
-                };
-                calculate(
-                    withColumn(openPlan()
-                                   .remove("room 102")
-                                   .change("room 101", fmt::format(R"({{"outline": [[0, 0], [8, 0], [8, 4], [0, 4]],
-                                             "holes": [[[{0}, 1], [{1}, 1], [{1}, 2], [{0}, 2]]]}})",
-                                                                   from, to))),
-                    true);
+            const auto notched = [](double x) {
+                return fmt::format(R"({{"outline": [[4, 0], [4, 1], [{0}, 1], [{0}, 2], [4, 2], [4, 4], [{1}, 4],
+                                                    [{1}, 0]]}})",
+                                   x, x < 4 ? 0 : 8);
+            };
+            Plan plan = openPlan()
+                            .change("room 102", notched(to))
+                            .add(fmt::format(R"({{"id": "column", "type": "column", "style": "Steel", "base": 0,
+                                                 "height": {}, "outline": [[{}, 1], [{}, 1], [{}, 2], [{}, 2]]}})",
+                                             height, from, to, to, from));
+            if (from < 4)
+                plan.change("room 101", notched(from));
+            for (const auto& [drawn, order] : plan.inBothOrders()) {
+                SCOPED_TRACE(fmt::format("from x = {} to {}, {} high, {}", from, to, height, order));
+                calculate(Plan(drawn)
+                              .remove("room 102")
+                              .change("room 101", fmt::format(R"({{"outline": [[0, 0], [8, 0], [8, 4], [0, 4]],
+                                        "holes": [[[{0}, 1], [{1}, 1], [{1}, 2], [{0}, 2]]]}})",
+                                                              from, to)),
+                          true);
                 const Figures whole(roomNumbered(mBook.style, "101"), GetParam());
-                Plan plan = openPlan().change("room 102", notched(to));
-                if (from < 4)
-                    plan.change("room 101", notched(from));
-                calculate(withColumn(plan), true);
+                calculate(drawn, true);
 
                 const bool isLow = height < Plan::kHeight;
                 const double west = 4 - from, east = to - 4, top = isLow ? west + east : 0;
@@ -511,17 +506,14 @@ TEST_P(OpenEdges, ColumnsThatTouchAtTheEdgeCountOnceOverBothRooms)
               2 * kWalls + (0.4 + 0.45 + 0.4 - 0.45) * Plan::kHeight + (0.45 + 0.1 - 0.1 - 0.45) * 1.1 + 0.045,
               32 - 0.18},
          }) {
-        for (const bool reversed : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", reversed" : ""));
-            const auto drawn = [&](Plan plan) {
-                plan.add(columns);
-                return reversed ? plan.reverse() : plan;
-            };
-            calculate(drawn(openPlan().remove("room 102").change("room 101", outline(whole))), true);
+        const Plan parted = openPlan().change("room 101", outline(west)).change("room 102", outline(east)).add(columns);
+        for (const auto& [drawn, order] : parted.inBothOrders()) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, order));
+            calculate(Plan(drawn).remove("room 102").change("room 101", outline(whole)), true);
             const Figures inOne(roomNumbered(mBook.style, "101"), GetParam());
             EXPECT_NEAR(inOne.walls, walls, kTolerance);
             EXPECT_NEAR(inOne.ceiling, ceiling, kTolerance);
-            calculate(drawn(openPlan().change("room 101", outline(west)).change("room 102", outline(east))), true);
+            calculate(drawn, true);
             const Figures in101(roomNumbered(mBook.style, "101"), GetParam());
             const Figures in102(roomNumbered(mBook.style, "102"), GetParam());
             EXPECT_NEAR(in101.walls + in102.walls, walls, kTolerance);
@@ -542,15 +534,17 @@ TEST_P(OpenEdges, AWallOfTheNextRoomShowsTheRoomWhatRisesAboveALowColumnThatItEn
                                                              [4, 4], [0, 4]]})");
     const Plan stub = Plan(plan).wall("stub", "Inner", {4, 2}, {5, 2}).change("room 102", R"({"outline": [[4, 0],
         [8, 0], [8, 4], [4, 4], [4, 2.1], [5, 2.1], [5, 1.9], [4, 1.9]]})");
+    const auto withoutIt = plan.inBothOrders();
     for (const auto& [name, withStub] :
          {std::pair{"a stub", stub},
           {"a stub with a window", Plan(stub).insert("window", "window", "stub", 0.5, 0.5, 1, 1)},
           {"a stub with a door", Plan(stub).insert("door", "door", "stub", 0.5, 0.6, 2)}}) {
-        for (const bool reversed : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", the file reversed" : ""));
-            calculate(reversed ? Plan(plan).reverse() : plan, true);
+        const auto withIt = withStub.inBothOrders();
+        for (std::size_t order = 0; order < withIt.size(); ++order) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, withIt[order].order));
+            calculate(withoutIt[order].plan, true);
             const Figures without(roomNumbered(mBook.style, "101"), GetParam());
-            calculate(reversed ? Plan(withStub).reverse() : withStub, true);
+            calculate(withIt[order].plan, true);
             const Figures with(roomNumbered(mBook.style, "101"), GetParam());
             EXPECT_NEAR(with.walls - without.walls, 0.2 * (Plan::kHeight - 1.5), kTolerance);
             EXPECT_NEAR(with.reveals, without.reveals, kTolerance);
@@ -574,10 +568,9 @@ TEST_P(OpenEdges, ABeamOverALowColumnOfTheNextRoomStaysOutOfARoomRoundIt)
                                    "outline": [[6, 3], [6.5, 3], [6.5, 3.5], [6, 3.5]]})");
     calculate(plan, true);
     const Areas without = areasOf("101");
-    for (const bool beamFirst : {false, true}) {
-        SCOPED_TRACE(beamFirst ? "the beam first in the file" : "the beam last in the file");
-        const std::string over = beam({5, 3.25}, {7.5, 3.25}, 2.5);
-        calculate(beamFirst ? Plan(plan).add(over).reverse() : Plan(plan).add(over), true);
+    for (const auto& [drawn, order] : Plan(plan).add(beam({5, 3.25}, {7.5, 3.25}, 2.5)).inBothOrders()) {
+        SCOPED_TRACE(order);
+        calculate(drawn, true);
         const Areas in101 = areasOf("101");
         EXPECT_NEAR(in101.walls, without.walls, kTolerance);
         EXPECT_NEAR(in101.floor, without.floor, kTolerance);
@@ -594,12 +587,11 @@ TEST_P(OpenEdges, ABeamOfTheNextRoomOverALowColumnAtTheEdgeStaysOutOfThisRoom)
                           .add(column("column", {4, 1.5}, {4.2, 2.5}, 1.3))
                           .change("room 102", R"({"outline": [[4, 0], [8, 0], [8, 4], [4, 4], [4, 2.5], [4.2, 2.5],
                                                              [4.2, 1.5], [4, 1.5]]})");
-    for (const bool reversed : {false, true}) {
-        SCOPED_TRACE(reversed ? "the file reversed" : "as drawn");
-        calculate(reversed ? Plan(plan).reverse() : plan, true);
+    for (const auto& [drawn, order] : Plan(plan).add(beam({4.1, -0.15}, {4.1, 4.15})).inBothOrders()) {
+        SCOPED_TRACE(order);
+        calculate(Plan(drawn).remove("beam"), true);
         const Areas without = areasOf("101");
-        const Plan withBeam = Plan(plan).add(beam({4.1, -0.15}, {4.1, 4.15}));
-        calculate(reversed ? Plan(withBeam).reverse() : withBeam, true);
+        calculate(drawn, true);
         const Areas in101 = areasOf("101");
         EXPECT_NEAR(in101.walls, without.walls, kTolerance);
         EXPECT_NEAR(in101.ceiling, without.ceiling, kTolerance);
@@ -678,26 +670,26 @@ TEST_P(OpenEdges, ADoorAcrossTheEdgeGivesEachRoomThePartOfItsThresholdBeforeIt)
              {"two side by side across it", {3.3, 4.2}, 0.9 + 0.4, 0.5},
              {"two a little apart across it", {3.25, 4.2}, 0.9 + 0.4, 0.5},
          }) {
-        for (const bool reversed : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", reversed" : ""));
-            Plan plan = openPlan();
-            for (std::size_t index = 0; index < doors.size(); ++index)
-                plan.insert("door", fmt::format("door {}", index), "south", doors[index], 0.9, 2.1);
-            calculate(reversed ? plan.reverse() : plan, false);
+        Plan plan = openPlan();
+        for (std::size_t index = 0; index < doors.size(); ++index)
+            plan.insert("door", fmt::format("door {}", index), "south", doors[index], 0.9, 2.1);
+        for (const auto& [drawn, order] : plan.inBothOrders()) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, order));
+            calculate(drawn, false);
             EXPECT_NEAR(Figures(roomNumbered(mBook.style, "101"), GetParam()).thresholds, west * kDepth, kTolerance);
             EXPECT_NEAR(Figures(roomNumbered(mBook.style, "102"), GetParam()).thresholds, east * kDepth, kTolerance);
         }
     }
 
     // With boards from x = 3.8 on, the centred door leads from 3.55 to 3.8 onto concrete, and then onto boards.
-    for (const bool reversed : {false, true}) {
-        SCOPED_TRACE(reversed ? "boards, reversed" : "boards");
-        Plan plan = openPlan()
-                        .change("floor", R"({"outline": [[-0.3, -0.3], [3.8, -0.3], [3.8, 4.3], [-0.3, 4.3]]})")
-                        .add(R"({"id": "boards", "type": "slab", "style": "Roof", "top": 0,
-                                 "outline": [[3.8, -0.3], [8.3, -0.3], [8.3, 4.3], [3.8, 4.3]]})")
-                        .insert("door", "door", "south", 4.15, 0.9, 2.1);
-        calculate(reversed ? plan.reverse() : plan, false);
+    const Plan boards = openPlan()
+                            .change("floor", R"({"outline": [[-0.3, -0.3], [3.8, -0.3], [3.8, 4.3], [-0.3, 4.3]]})")
+                            .add(R"({"id": "boards", "type": "slab", "style": "Roof", "top": 0,
+                                     "outline": [[3.8, -0.3], [8.3, -0.3], [8.3, 4.3], [3.8, 4.3]]})")
+                            .insert("door", "door", "south", 4.15, 0.9, 2.1);
+    for (const auto& [drawn, order] : boards.inBothOrders()) {
+        SCOPED_TRACE(fmt::format("boards, {}", order));
+        calculate(drawn, false);
         EXPECT_THAT(thresholdsByMaterial(roomNumbered(mBook.style, "101"), GetParam()),
                     ElementsAre(Pair("Concrete", DoubleNear(0.25 * kDepth, kTolerance)),
                                 Pair("Timber", DoubleNear(0.2 * kDepth, kTolerance))));

@@ -76,9 +76,9 @@ struct Overlaps : PlacedModuleTest {
     void expectCeilings(std::string_view name, const Plan& plan, double walls,
                         const std::map<CString, double>& ceilings)
     {
-        for (const bool reversed : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", the file reversed" : ""));
-            const auto found = ceilingsByMaterial(reversed ? Plan(plan).reverse() : plan, walls);
+        for (const auto& [drawn, order] : plan.inBothOrders()) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, order));
+            const auto found = ceilingsByMaterial(drawn, walls);
             EXPECT_EQ(found.size(), ceilings.size());
             for (const auto& [material, area] : ceilings)
                 EXPECT_NEAR(found.contains(material) ? found.at(material) : 0, area, 1e-6) << material;
@@ -104,9 +104,9 @@ struct Overlaps : PlacedModuleTest {
         Plan plan = Plan().room().change("room 101", fmt::format(R"({{"holes": [{}]}})", holes));
         for (const std::string& element : elements)
             plan.add(element);
-        for (const bool reversed : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", the file reversed" : ""));
-            expectAreas(reversed ? Plan(plan).reverse() : plan, walls, floor, ceiling);
+        for (const auto& [drawn, order] : plan.inBothOrders()) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, order));
+            expectAreas(drawn, walls, floor, ceiling);
         }
     }
 
@@ -461,9 +461,9 @@ TEST_P(Overlaps, ABeamOverAHoleInWhichNothingStandsCountsOnlyInTheRoom)
             plan.remove("ceiling");
         if (!column.empty())
             plan.add(column);
-        for (const bool reversed : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", the file reversed" : ""));
-            expectAreas(reversed ? Plan(plan).reverse() : plan, kWalls4, kFloor, ceiling);
+        for (const auto& [drawn, order] : plan.inBothOrders()) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, order));
+            expectAreas(drawn, kWalls4, kFloor, ceiling);
         }
     }
 }

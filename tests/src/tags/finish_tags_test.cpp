@@ -114,13 +114,14 @@ TEST_P(PlacedFinishTags, EachFloorMaterialBeforeADoorHasItsRowOfThresholds)
     // The door in the south wall, x = 1.7 to 2.6, leads onto concrete for a third and onto boards for the rest; the
     // one to room 102 onto boards, 0.9 x 0.06.
     constexpr double kSouthDoor = 0.9 * 0.11, kMiddleDoor = 0.9 * 0.06;
-    for (const bool reversed : {false, true}) {
-        Plan plan = twoRooms()
-                        .change("floor", R"({"outline": [[-0.3, -0.3], [2, -0.3], [2, 4.3], [-0.3, 4.3]]})")
-                        .add(R"({"id": "boards", "type": "slab", "style": "Roof", "top": 0,
-                                 "outline": [[2, -0.3], [9.3, -0.3], [9.3, 4.3], [2, 4.3]]})")
-                        .insert("door", "south door", "south", 2.3, 0.9, 2.0);
-        open(reversed ? plan.reverse() : plan, GetParam());
+    const Plan plan = twoRooms()
+                          .change("floor", R"({"outline": [[-0.3, -0.3], [2, -0.3], [2, 4.3], [-0.3, 4.3]]})")
+                          .add(R"({"id": "boards", "type": "slab", "style": "Roof", "top": 0,
+                                   "outline": [[2, -0.3], [9.3, -0.3], [9.3, 4.3], [2, 4.3]]})")
+                          .insert("door", "south door", "south", 2.3, 0.9, 2.0);
+    for (const auto& [drawn, order] : plan.inBothOrders()) {
+        SCOPED_TRACE(order);
+        open(drawn, GetParam());
         calculateWithFinishTags();
         const TagSurvey survey;
         EXPECT_NEAR(totalOf(survey, "T-TH-101", "Concrete").real("Area"), kSouthDoor / 3, 1e-6);
