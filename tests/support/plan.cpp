@@ -157,6 +157,18 @@ std::array<Plan::InOrder, 2> Plan::inBothOrders() const
     return {InOrder{*this, "as listed"}, InOrder{Plan(*this).reverse(), "the elements in reverse"}};
 }
 
+std::string Beam::between(const Point3& from, const Point3& to) const
+{
+    return Json{{"id", id},
+                {"type", "beam"},
+                {"style", style},
+                {"from", {from.x, from.y, from.z}},
+                {"to", {to.x, to.y, to.z}},
+                {"width", width},
+                {"depth", depth}}
+        .dump();
+}
+
 Plan& Plan::wall(std::string_view id, std::string_view style, Point2 from, Point2 to, double base, double height)
 {
     return add(Json{

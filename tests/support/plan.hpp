@@ -94,6 +94,16 @@ struct Plan::InOrder {
     const char* order;
 };
 
+/// A beam as the file lists it, of 0.2 by 0.3 of "Steel" unless given: `Beam{.id = "east", .depth = 0.4}.between(...)`.
+struct Beam {
+    std::string_view id = "beam";
+    double width = 0.2, depth = 0.3;
+    std::string_view style = "Steel";
+
+    /// From point to point of the middle of its top.
+    [[nodiscard]] std::string between(const Point3& from, const Point3& to) const;
+};
+
 /// The entity of an element. "flat/south" is the element "south" as seen through the reference "flat".
 /// Throws for a name that the drawing does not have.
 [[nodiscard]] VyrDbObjectId elementOf(const app::Drawing& drawing, std::string_view name);

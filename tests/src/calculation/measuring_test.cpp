@@ -17,13 +17,6 @@ constexpr double kPlainWalls = 18 * 2.7;
 /// Of a door 0.9 wide in an outer wall: from the room up to its frame.
 constexpr double kThreshold = 0.9 * (0.3 - 0.08) / 2;
 
-std::string beam(Point3 from, Point3 to)
-{
-    return fmt::format(R"({{"id": "beam", "type": "beam", "style": "Steel", "from": [{}, {}, {}], "to": [{}, {}, {}],
-                           "width": 0.2, "depth": 0.3}})",
-                       from.x, from.y, from.z, to.x, to.y, to.z);
-}
-
 /// The family facets arcs for areas within this share.
 constexpr double kFaceting = 1e-3;
 
@@ -360,19 +353,19 @@ TEST_P(Measuring, TheLoftAboveANarrowCollarCeilingCountsOnlyWhenAHoleLeadsUpToIt
 
 TEST_P(Measuring, ABeamFlushInTheFloorIsNoCeiling)
 {
-    calculate(Plan().room().add(beam({2, -0.3, 0}, {2, 4.3, 0})));
+    calculate(Plan().room().add(Beam{}.between({2, -0.3, 0}, {2, 4.3, 0})));
     expectAreas(kPlainWalls, 20, 20);
 }
 
 TEST_P(Measuring, ABeamIsDeductedFromTheWallsThatItBearsInto)
 {
-    calculate(Plan().room().add(beam({2, -0.2, 2.7}, {2, 4.5, 2.7})));
+    calculate(Plan().room().add(Beam{}.between({2, -0.2, 2.7}, {2, 4.5, 2.7})));
     expectAreas(kPlainWalls - 2 * 0.2 * 0.3, 20, 20 + 2 * 0.3 * 4);
 }
 
 TEST_P(Measuring, ABeamAlongTheWallOfTwoRoomsCostsEachOnlyItsOwnLength)
 {
-    calculate(twoRooms().add(beam({0, 0.05, 2.7}, {8, 0.05, 2.7})));
+    calculate(twoRooms().add(Beam{}.between({0, 0.05, 2.7}, {8, 0.05, 2.7})));
 
     expectAreas(17.8 * 2.7 - 4.9 * 0.3 - 2 * 0.15 * 0.3, 19.6, 19.6 + 4.9 * 0.3);
     expectAreas(13.8 * 2.7 - 2.9 * 0.3 - 2 * 0.15 * 0.3, 11.6, 11.6 + 2.9 * 0.3, "102");
@@ -383,9 +376,7 @@ TEST_P(Measuring, ABeamOnAPartitionLowerThanTheRoomsShowsEachRoomItsSide)
     // Rooms 101 south and 102 north of a partition from y = 2 to 2.2; the beams bear into the outer walls.
     const auto beamAlongX = [](std::string_view id, double y, double width, double top, double from = -0.15,
                                double to = 4.15) {
-        return fmt::format(R"({{"id": "{}", "type": "beam", "style": "Steel", "width": {}, "depth": 0.3,
-                               "from": [{}, {}, {}], "to": [{}, {}, {}]}})",
-                           id, width, from, y, top, to, y, top);
+        return Beam{.id = id, .width = width}.between({from, y, top}, {to, y, top});
     };
     const auto rooms = [](double partition) {
         return Plan()
@@ -448,9 +439,7 @@ TEST_P(Measuring, NothingShowsARoomItsSideAboveAWallLowerThanTheRoom)
     constexpr double kLow = 2.3, kPartition = 2.4;
     const auto beamAlongX = [](std::string_view id, double y, double width, double from, double to, double depth = 0.3,
                                double top = Plan::kHeight) {
-        return fmt::format(R"({{"id": "{}", "type": "beam", "style": "Steel", "width": {}, "depth": {},
-                               "from": [{}, {}, {}], "to": [{}, {}, {}]}})",
-                           id, width, depth, from, y, top, to, y, top);
+        return Beam{.id = id, .width = width, .depth = depth}.between({from, y, top}, {to, y, top});
     };
     const Plan rooms = Plan()
                            .shell(6, 4.2)
@@ -803,11 +792,7 @@ TEST_P(Measuring, ABeamThatHangsFreeOverALowerColumnIsMeasuredAllRound)
 {
     // The beam's underside is 0.2 above the column, and it bears into the walls at either end. Where the column stands
     // in a notch of the outline, the room goes on over it, and so does the beam.
-    const auto beam = [](Point2 from, Point2 to) {
-        return fmt::format(R"({{"id": "beam", "type": "beam", "style": "Steel", "width": 0.2, "depth": 0.3,
-                               "from": [{}, {}, 2.5], "to": [{}, {}, 2.5]}})",
-                           from.x, from.y, to.x, to.y);
-    };
+    const auto beam = [](Point2 from, Point2 to) { return Beam{}.between({from.x, from.y, 2.5}, {to.x, to.y, 2.5}); };
     // The column 2 high, on the corners given, and the room's outline.
     const auto inNotch = [](Plan plan, std::string_view corners, std::string_view outline) {
         return plan
@@ -925,7 +910,7 @@ TEST_P(Measuring, ABeamOverALowerColumnThatTheOutlineRunsRoundAddsWhatItAddsWith
             for (const auto& [beamName, beamFrom, beamTo, inColumns, entries] : beams) {
                 SCOPED_TRACE(
                     fmt::format("{}, a beam {} {}", name, beamName, isFree ? "hanging free" : "under the deck"));
-                const std::string beamOfIt = beam({beamFrom.x, beamFrom.y, top}, {beamTo.x, beamTo.y, top});
+                const std::string beamOfIt = ::Beam{}.between({beamFrom.x, beamFrom.y, top}, {beamTo.x, beamTo.y, top});
                 const Added expected = added(room, beamOfIt);
                 for (const auto& [drawn, order] : low.inBothOrders()) {
                     SCOPED_TRACE(order);

@@ -65,9 +65,7 @@ Box plinthFrom(Point2 corner)
 /// points of its centre line.
 std::string beam(Point2 from, Point2 to, double top = Plan::kHeight, std::string_view id = "beam")
 {
-    return fmt::format(R"({{"id": "{}", "type": "beam", "style": "Steel", "from": [{}, {}, {}],
-                           "to": [{}, {}, {}], "width": 0.2, "depth": 0.3}})",
-                       id, from.x, from.y, top, to.x, to.y, top);
+    return Beam{.id = id}.between({from.x, from.y, top}, {to.x, to.y, top});
 }
 
 /// A column from corner to corner of its plan, of that height.

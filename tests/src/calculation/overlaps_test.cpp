@@ -35,17 +35,13 @@ std::string holeRound(std::string_view column, double west)
 std::string beamBetween(std::string_view id, Point2 from, Point2 to, double top, double depth = 0.3,
                         std::string_view style = "Steel")
 {
-    return fmt::format(R"({{"id": "{}", "type": "beam", "style": "{}", "width": 0.2, "depth": {},
-                           "from": [{}, {}, {}], "to": [{}, {}, {}]}})",
-                       id, style, depth, from.x, from.y, top, to.x, to.y, top);
+    return Beam{.id = id, .depth = depth, .style = style}.between({from.x, from.y, top}, {to.x, to.y, top});
 }
 
 /// A beam 0.3 deep along x, 0.2 wide unless given, with its top at the height.
 std::string beamAlongX(std::string_view id, double from, double to, double y, double top, double width = 0.2)
 {
-    return fmt::format(R"({{"id": "{}", "type": "beam", "style": "Steel", "width": {}, "depth": 0.3,
-                           "from": [{}, {}, {}], "to": [{}, {}, {}]}})",
-                       id, width, from, y, top, to, y, top);
+    return Beam{.id = id, .width = width}.between({from, y, top}, {to, y, top});
 }
 
 struct Overlaps : PlacedModuleTest {
@@ -367,12 +363,8 @@ TEST_P(Overlaps, WhereOneBeamBearsOnAnotherNeitherIsSeen)
     // The upper beam runs along y at x = 2, the lower one along x at y = 2; they bear into the walls.
     constexpr double kContact = 0.2 * 0.2;
     const auto beams = [](double top, bool lowerFirst) {
-        const std::string upper = fmt::format(R"({{"id": "upper", "type": "beam", "style": "Steel", "width": 0.2,
-            "depth": 0.3, "from": [2, -0.1, {}], "to": [2, 4.1, {}]}})",
-                                              top, top);
-        const std::string lower = fmt::format(R"({{"id": "lower", "type": "beam", "style": "Steel", "width": 0.2,
-            "depth": 0.3, "from": [-0.1, 2, {}], "to": [5.1, 2, {}]}})",
-                                              top - 0.3, top - 0.3);
+        const std::string upper = Beam{.id = "upper"}.between({2, -0.1, top}, {2, 4.1, top});
+        const std::string lower = Beam{.id = "lower"}.between({-0.1, 2, top - 0.3}, {5.1, 2, top - 0.3});
         return Plan().room().add(lowerFirst ? lower + ", " + upper : upper + ", " + lower);
     };
     const double lowerAllRound = 2 * (0.2 + 0.3) * 5;

@@ -787,12 +787,12 @@ std::vector<std::string> elementsOf(const Building& b)
         const bool alongX = isAlongX(body);
         const double middle = static_cast<double>(alongX ? body.y0 + body.y1 : body.x0 + body.x1) / (2 * kPerMetre);
         const double top = metres(body.z1);
-        elements.push_back(fmt::format(
-            R"({{"id": "beam {}", "type": "beam", "style": "Steel", "width": {}, "depth": {}, "from": [{}, {}, {}],
-                 "to": [{}, {}, {}]}})",
-            i + 1, metres(alongX ? body.y1 - body.y0 : body.x1 - body.x0), metres(body.z1 - body.z0),
-            alongX ? metres(body.x0) : middle, alongX ? middle : metres(body.y0), top,
-            alongX ? metres(body.x1) : middle, alongX ? middle : metres(body.y1), top));
+        const std::string id = fmt::format("beam {}", i + 1);
+        elements.push_back(Beam{.id = id,
+                                .width = metres(alongX ? body.y1 - body.y0 : body.x1 - body.x0),
+                                .depth = metres(body.z1 - body.z0)}
+                               .between({alongX ? metres(body.x0) : middle, alongX ? middle : metres(body.y0), top},
+                                        {alongX ? metres(body.x1) : middle, alongX ? middle : metres(body.y1), top}));
     }
     for (const Room& room : b.rooms)
         elements.push_back(space(b, room));
