@@ -544,7 +544,9 @@ TEST_P(OpenEdges, AWallOfTheNextRoomShowsTheRoomWhatRisesAboveALowColumnThatItEn
             const Figures without(roomNumbered(mBook.style, "101"), GetParam());
             calculate(withIt[order].plan, true);
             const Figures with(roomNumbered(mBook.style, "101"), GetParam());
-            EXPECT_NEAR(with.walls - without.walls, 0.2 * (Plan::kHeight - 1.5), kTolerance);
+            // The walls, the column's sides and its top, and the end above it.
+            EXPECT_NEAR(without.walls, kWalls + (0.4 + 1 + 0.4) * 1.5 + 0.4 * 1, kTolerance);
+            EXPECT_NEAR(with.walls, without.walls + 0.2 * (Plan::kHeight - 1.5), kTolerance);
             EXPECT_NEAR(with.reveals, without.reveals, kTolerance);
             EXPECT_NEAR(with.thresholds, without.thresholds, kTolerance);
             EXPECT_NEAR(with.ceiling, without.ceiling, kTolerance);
@@ -588,11 +590,14 @@ TEST_P(OpenEdges, ABeamOfTheNextRoomOverALowColumnAtTheEdgeStaysOutOfThisRoom)
     for (const auto& [drawn, order] : Plan(plan).add(beam({4.1, -0.15}, {4.1, 4.15})).inBothOrders()) {
         SCOPED_TRACE(order);
         calculate(Plan(drawn).remove("beam"), true);
-        const Areas without = areasOf("101");
+        const Areas without = areasOf("101"), without102 = areasOf("102");
         calculate(drawn, true);
-        const Areas in101 = areasOf("101");
+        const Areas in101 = areasOf("101"), in102 = areasOf("102");
         EXPECT_NEAR(in101.walls, without.walls, kTolerance);
         EXPECT_NEAR(in101.ceiling, without.ceiling, kTolerance);
+        // Room 102 has the beam's sides, the one on the edge too, and loses the walls behind its ends.
+        EXPECT_NEAR(in102.ceiling, without102.ceiling + 2 * 4 * 0.3, kTolerance);
+        EXPECT_NEAR(in102.walls, without102.walls - 2 * 0.2 * 0.3, kTolerance);
     }
 }
 
