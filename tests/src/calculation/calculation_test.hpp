@@ -97,6 +97,15 @@ inline Plan twoRooms()
         .space("102", {{5.1, 0}, {8, 0}, {8, 4}, {5.1, 4}}, {"south", "east", "north", "partition"});
 }
 
+/// "room 101" from x = 0 to 4, "room 102" from 4 to 8, and nothing between them.
+inline Plan openPlan()
+{
+    return Plan()
+        .shell(8, 4)
+        .space("101", {{0, 0}, {4, 0}, {4, 4}, {0, 4}})
+        .space("102", {{4, 0}, {8, 0}, {8, 4}, {4, 4}});
+}
+
 /// Leaves a space out of the next calculation, or takes it in again.
 inline void select(VyrRbkCalculationStyleData& style, const VyrDbObjectId& space, bool selected)
 {

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <optional>
 
 using namespace testing;
 
@@ -241,69 +242,126 @@ TEST_P(Measuring, ADoorInAWallThatStandsInTheRoomHasAThresholdOnEitherSide)
     }
 }
 
-TEST_P(Measuring, AThresholdGoesWithTheFloorsBeforeIt)
+TEST_P(Measuring, AThresholdIsPartedByTheFloorsAndTheRoomsBeforeIt)
 {
-    // Concrete up to x = 2 and boards beyond, under the walls or up to their faces; doors 0.9 wide in the south wall,
-    // from x = at - 0.6 on.
-    const auto boards = [](double reach, double from, double top) {
-        return fmt::format(R"({{"id": "boards", "type": "slab", "style": "Roof", "top": {3},
-                               "outline": [[{1}, -{0}], [{2}, -{0}], [{2}, {4}], [{1}, {4}]]}})",
-                           reach, from, 5 + reach, top, 4 + reach);
-    };
+    // Doors 0.9 wide in the south wall, each set at its middle's distance from the wall's start, half the wall's
+    // thickness before x = 0. Each strip before the frame is parted by the floors before it: in one room of 5 by 4,
+    // concrete up to x = 2 and boards beyond, under the walls or up to their faces; or by the rooms before it: 101 up
+    // to x = 4 and 102 beyond, with no wall between them, on one floor. The strips are as deep as the walls less the
+    // frame, halved.
+    constexpr double kDepth = (0.3 - 0.08) / 2;
     const auto concrete = [](double reach, double to, std::string_view holes) {
         return fmt::format(R"({{"outline": [[-{0}, -{0}], [{1}, -{0}], [{1}, {2}], [-{0}, {2}]], "holes": [{3}]}})",
                            reach, to, 4 + reach, holes);
     };
-    struct Case {
-        const char* name;
-        KxArray<double> doors;
-        double concrete, timber; ///< of the doors' width
-        double reach = 0.3;      ///< of the slabs beyond the room
+    const auto boards = [](double reach, double from, double to, double top) {
+        return fmt::format(R"({{"id": "boards", "type": "slab", "style": "Roof", "top": {3},
+                               "outline": [[{1}, -{0}], [{2}, -{0}], [{2}, {4}], [{1}, {4}]]}})",
+                           reach, from, to + reach, top, 4 + reach);
+    };
+    enum class Parting { floors, rooms };
+    using enum Parting;
+    struct Slabs {
+        std::optional<double> reach; ///< beyond the room; out to the walls' far faces unless given
         double boardsFrom = 2;
         std::string_view hole = "";
         double concreteTo = 2;
         double boardsTop = 0;
     };
-    for (const auto& [name, doors, concreteWidth, timberWidth, reach, boardsFrom, hole, concreteTo, boardsTop] : {
-             Case{"centred on the joint", {2.15}, 0.45, 0.45},
-             {"mostly over the boards", {2.3}, 0.3, 0.6},
-             {"up to the joint", {1.7}, 0.9, 0},
-             {"two that meet at the joint", {1.7, 2.6}, 0.9, 0.9},
-             {"two side by side across it", {1.4, 2.3}, 0.9 + 0.3, 0.6},
-             {"two a little apart across it", {1.35, 2.3}, 0.9 + 0.3, 0.6},
-             {"slabs up to the faces of the walls", {2.3}, 0.3, 0.6, 0},
-             {"a hole of the slab under it", {2.3}, 0.3, 0.6, 0.3, 2, "[[1.6, -0.3], [2, -0.3], [2, 0], [1.6, 0]]"},
-             {"a hole of the floor before it", {2.3}, 0.3, 0.6, 0.3, 2, "[[1.7, 0], [2, 0], [2, 0.5], [1.7, 0.5]]"},
+    struct Case {
+        const char* name;
+        Parting parting;       ///< what parts the strips
+        KxArray<double> doors; ///< where each is set along the south wall
+        double first, second;  ///< of the doors' width: on concrete and on boards, or before room 101 and room 102
+        Slabs slabs = {};
+    };
+    for (const auto& [name, parting, doors, first, second, slabs] : {
+             Case{"centred on the joint", floors, {2.15}, 0.45, 0.45},
+             {"mostly over the boards", floors, {2.3}, 0.3, 0.6},
+             {"up to the joint", floors, {1.7}, 0.9, 0},
+             {"two that meet at the joint", floors, {1.7, 2.6}, 0.9, 0.9},
+             {"two side by side across it", floors, {1.4, 2.3}, 0.9 + 0.3, 0.6},
+             {"two a little apart across it", floors, {1.35, 2.3}, 0.9 + 0.3, 0.6},
+             {"slabs up to the faces of the walls", floors, {2.3}, 0.3, 0.6, {.reach = 0}},
+             {"a hole of the slab under it",
+              floors,
+              {2.3},
+              0.3,
+              0.6,
+              {.hole = "[[1.6, -0.3], [2, -0.3], [2, 0], [1.6, 0]]"}},
+             {"a hole of the floor before it",
+              floors,
+              {2.3},
+              0.3,
+              0.6,
+              {.hole = "[[1.7, 0], [2, 0], [2, 0.5], [1.7, 0.5]]"}},
              // What lies before no floor goes with the one before most of the rest.
-             {"a gap between the slabs before it", {2.3}, 0.3, 0.6, 0.3, 2.2},
+             {"a gap between the slabs before it", floors, {2.3}, 0.3, 0.6, {.boardsFrom = 2.2}},
              // The room stands on the boards where they lie over the concrete.
-             {"boards laid on the concrete", {2.3}, 0.3, 0.6, 0.3, 2, "", 5.3, 0.03},
+             {"boards laid on the concrete", floors, {2.3}, 0.3, 0.6, {.concreteTo = 5.3, .boardsTop = 0.03}},
+             {"centred on the edge", rooms, {4.15}, 0.45, 0.45},
+             {"mostly in 102", rooms, {4.25}, 0.35, 0.55},
+             {"from the edge on", rooms, {4.6}, 0, 0.9},
+             {"up to the edge", rooms, {3.7}, 0.9, 0},
+             {"two that meet at the edge", rooms, {3.7, 4.6}, 0.9, 0.9},
+             {"two side by side across the edge", rooms, {3.3, 4.2}, 0.9 + 0.4, 0.5},
+             {"two a little apart across the edge", rooms, {3.25, 4.2}, 0.9 + 0.4, 0.5},
          }) {
-        Plan plan =
-            Plan().room().change("floor", concrete(reach, concreteTo, hole)).add(boards(reach, boardsFrom, boardsTop));
+        const double reach = slabs.reach.value_or(0.3);
+        Plan plan = parting == floors ? Plan()
+                                            .room()
+                                            .change("floor", concrete(reach, slabs.concreteTo, slabs.hole))
+                                            .add(boards(reach, slabs.boardsFrom, 5, slabs.boardsTop))
+                                      : openPlan();
         for (std::size_t index = 0; index < doors.size(); ++index)
             plan.insert("door", fmt::format("door {}", index), "south", doors[index], 0.9, 2.1);
+        // Of each room, the threshold on each floor material.
+        std::map<std::string_view, std::map<CString, double>> expected;
+        if (parting == floors)
+            expected["101"] = {{"Concrete", first * kDepth}, {"Timber", second * kDepth}};
+        else
+            expected = {{"101", {{"Concrete", first * kDepth}}}, {"102", {{"Concrete", second * kDepth}}}};
+        for (auto& [number, areas] : expected)
+            std::erase_if(areas, [](const auto& area) { return area.second == 0; });
+
         for (const auto& [drawn, order] : plan.inBothOrders()) {
             SCOPED_TRACE(fmt::format("{}, {}", name, order));
             calculate(drawn);
+            for (const auto& [number, areas] : expected) {
+                const auto found = thresholdsByMaterial(room(number), GetParam());
+                ASSERT_EQ(found.size(), areas.size()) << number;
+                double total = 0;
+                for (const auto& [material, area] : areas) {
+                    EXPECT_NEAR(found.at(material), area, kTolerance) << number << ", " << material;
+                    total += area;
+                }
+                EXPECT_NEAR(figures(number).thresholds, total, kTolerance) << number;
 
-            std::map<CString, double> expected{{"Concrete", concreteWidth * kThreshold / 0.9}};
-            if (timberWidth > 0)
-                expected["Timber"] = timberWidth * kThreshold / 0.9;
-            const auto found = thresholdsByMaterial(room(), GetParam());
-            ASSERT_EQ(found.size(), expected.size());
-            for (const auto& [material, area] : expected)
-                EXPECT_NEAR(found.at(material), area, kTolerance) << material;
-            EXPECT_NEAR(figures().thresholds, (concreteWidth + timberWidth) * kThreshold / 0.9, kTolerance);
-
-            // The report totals the thresholds of each floor material alike.
-            VyrRbkAllRoomQntData_Room totals;
-            totals.calculateTotals(room(), mBook.style);
-            for (const auto& [material, area] : expected)
-                EXPECT_NEAR(totals.totalsMap().at(material).doorThresholds().area() / GetParam().area(1), area,
-                            kTolerance)
-                    << material;
+                // The report totals the thresholds of each floor material alike.
+                VyrRbkAllRoomQntData_Room totals;
+                totals.calculateTotals(room(number), mBook.style);
+                for (const auto& [material, area] : areas)
+                    EXPECT_NEAR(totals.totalsMap().at(material).doorThresholds().area() / GetParam().area(1), area,
+                                kTolerance)
+                        << number << ", " << material;
+            }
         }
+    }
+
+    // With boards from x = 3.8 on under both rooms, the door centred on the edge leads from 3.55 to 3.8 onto concrete
+    // and then onto boards.
+    const Plan boarded = openPlan()
+                             .change("floor", concrete(0.3, 3.8, ""))
+                             .add(boards(0.3, 3.8, 8, 0))
+                             .insert("door", "door", "south", 4.15, 0.9, 2.1);
+    for (const auto& [drawn, order] : boarded.inBothOrders()) {
+        SCOPED_TRACE(fmt::format("boards, {}", order));
+        calculate(drawn);
+        EXPECT_THAT(thresholdsByMaterial(room("101"), GetParam()),
+                    ElementsAre(Pair("Concrete", DoubleNear(0.25 * kDepth, kTolerance)),
+                                Pair("Timber", DoubleNear(0.2 * kDepth, kTolerance))));
+        EXPECT_THAT(thresholdsByMaterial(room("102"), GetParam()),
+                    ElementsAre(Pair("Timber", DoubleNear(0.45 * kDepth, kTolerance))));
     }
 }
 

@@ -14,15 +14,6 @@ namespace {
 constexpr double kTolerance = 1e-6;
 constexpr double kWalls = 3 * 4 * Plan::kHeight;
 
-/// "room 101" from x = 0 to 4, "room 102" from 4 to 8, and nothing between them.
-Plan openPlan()
-{
-    return Plan()
-        .shell(8, 4)
-        .space("101", {{0, 0}, {4, 0}, {4, 4}, {0, 4}})
-        .space("102", {{4, 0}, {8, 0}, {8, 4}, {4, 4}});
-}
-
 /// The same rooms, with a partition from x = 4 to 4.2 in front of room 102.
 Plan partitionedPlan()
 {
@@ -652,52 +643,6 @@ TEST_P(OpenEdges, TwoRoomsWithoutAWallBetweenThemAddUpToOneOverBoth)
         EXPECT_NEAR(west.floor + east.floor, whole.floor, kTolerance);
         EXPECT_NEAR(west.thresholds + east.thresholds, whole.thresholds, kTolerance);
         EXPECT_NEAR(west.ceiling + east.ceiling, whole.ceiling, kTolerance);
-    }
-}
-
-TEST_P(OpenEdges, ADoorAcrossTheEdgeGivesEachRoomThePartOfItsThresholdBeforeIt)
-{
-    // Of a door 0.9 wide in an outer wall, from x = at - 0.15 - 0.45 on: from the rooms up to its frame.
-    constexpr double kDepth = (0.3 - 0.08) / 2;
-    struct Case {
-        const char* name;
-        KxArray<double> doors; ///< where each is set along the south wall
-        double west, east;     ///< of the doors' width
-    };
-    for (const auto& [name, doors, west, east] : {
-             Case{"centred on the edge", {4.15}, 0.45, 0.45},
-             {"mostly in 102", {4.25}, 0.35, 0.55},
-             {"from the edge on", {4.6}, 0, 0.9},
-             {"up to the edge", {3.7}, 0.9, 0},
-             {"two that meet at the edge", {3.7, 4.6}, 0.9, 0.9},
-             {"two side by side across it", {3.3, 4.2}, 0.9 + 0.4, 0.5},
-             {"two a little apart across it", {3.25, 4.2}, 0.9 + 0.4, 0.5},
-         }) {
-        Plan plan = openPlan();
-        for (std::size_t index = 0; index < doors.size(); ++index)
-            plan.insert("door", fmt::format("door {}", index), "south", doors[index], 0.9, 2.1);
-        for (const auto& [drawn, order] : plan.inBothOrders()) {
-            SCOPED_TRACE(fmt::format("{}, {}", name, order));
-            calculate(drawn, false);
-            EXPECT_NEAR(Figures(roomNumbered(mBook.style, "101"), GetParam()).thresholds, west * kDepth, kTolerance);
-            EXPECT_NEAR(Figures(roomNumbered(mBook.style, "102"), GetParam()).thresholds, east * kDepth, kTolerance);
-        }
-    }
-
-    // With boards from x = 3.8 on, the centred door leads from 3.55 to 3.8 onto concrete, and then onto boards.
-    const Plan boards = openPlan()
-                            .change("floor", R"({"outline": [[-0.3, -0.3], [3.8, -0.3], [3.8, 4.3], [-0.3, 4.3]]})")
-                            .add(R"({"id": "boards", "type": "slab", "style": "Roof", "top": 0,
-                                     "outline": [[3.8, -0.3], [8.3, -0.3], [8.3, 4.3], [3.8, 4.3]]})")
-                            .insert("door", "door", "south", 4.15, 0.9, 2.1);
-    for (const auto& [drawn, order] : boards.inBothOrders()) {
-        SCOPED_TRACE(fmt::format("boards, {}", order));
-        calculate(drawn, false);
-        EXPECT_THAT(thresholdsByMaterial(roomNumbered(mBook.style, "101"), GetParam()),
-                    ElementsAre(Pair("Concrete", DoubleNear(0.25 * kDepth, kTolerance)),
-                                Pair("Timber", DoubleNear(0.2 * kDepth, kTolerance))));
-        EXPECT_THAT(thresholdsByMaterial(roomNumbered(mBook.style, "102"), GetParam()),
-                    ElementsAre(Pair("Timber", DoubleNear(0.45 * kDepth, kTolerance))));
     }
 }
 
