@@ -14,8 +14,9 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr double kOuterThickness = 0.3;
 constexpr double kDeckThickness = 0.25;
+/// Of the wall styles of the head, each the sum of its components.
+const std::map<CString, double> kWallThicknesses{{"Outer", 0.3}, {"Inner", 0.2}, {"Stud", 0.1}};
 
 constexpr std::string_view kStandardHead = R"({
     "units": "m",
@@ -210,23 +211,29 @@ Plan& Plan::space(std::string_view number, const KxArray<Point2>& corners, const
          outline}}.dump());
 }
 
-Plan& Plan::shell(double width, double depth)
+Plan& Plan::shell(double width, double depth, std::string_view walls)
 {
-    const auto corners = rectangle(width, depth, kOuterThickness / 2);
+    const double thickness = thicknessOf(walls);
+    const auto corners = rectangle(width, depth, thickness / 2);
     for (std::size_t i = 0; i < kSides.size(); ++i)
-        wall(kSides[i], "Outer", corners[i], corners[(i + 1) % corners.size()]);
+        wall(kSides[i], walls, corners[i], corners[(i + 1) % corners.size()]);
 
     Json outline = Json::array();
-    for (const Point2 corner : rectangle(width, depth, kOuterThickness))
+    for (const Point2 corner : rectangle(width, depth, thickness))
         outline.push_back(toJson(corner));
     for (const auto& [id, top] : {std::pair{"floor", 0.0}, {"ceiling", kHeight + kDeckThickness}})
         add(Json{{"id", id}, {"type", "slab"}, {"style", "Deck"}, {"outline", outline}, {"top", top}}.dump());
     return *this;
 }
 
-Plan& Plan::room(double width, double depth)
+Plan& Plan::room(double width, double depth, std::string_view walls)
 {
-    return shell(width, depth).space("101", rectangle(width, depth, 0), kSides);
+    return shell(width, depth, walls).space("101", rectangle(width, depth, 0), kSides);
+}
+
+double Plan::thicknessOf(std::string_view wallStyle)
+{
+    return kWallThicknesses.at(CString(wallStyle));
 }
 
 Plan& Plan::file(const CString& path, const Plan& referenced, const Placement& placement)

@@ -63,11 +63,14 @@ public:
     Plan& space(std::string_view number, const KxArray<Point2>& corners, const CStringArray& boundedBy = {},
                 double base = 0);
 
-    /// Around the clear rectangle from (0, 0) to (width, depth): the outer walls "south", "east", "north" and "west",
-    /// which run counter-clockwise, and the slabs "floor" and "ceiling".
-    Plan& shell(double width = 5, double depth = 4);
+    /// Around the clear rectangle from (0, 0) to (width, depth): the walls "south", "east", "north" and "west", which
+    /// run counter-clockwise with their faces on it, and the slabs "floor" and "ceiling" out to the walls' far faces.
+    Plan& shell(double width = 5, double depth = 4, std::string_view walls = "Outer");
     /// A shell and the space "room 101" in it.
-    Plan& room(double width = 5, double depth = 4);
+    Plan& room(double width = 5, double depth = 4, std::string_view walls = "Outer");
+
+    /// How thick the walls of one of the styles it starts with are.
+    [[nodiscard]] static double thicknessOf(std::string_view wallStyle);
 
     /// Makes another plan available as a file, for references to it.
     Plan& file(const CString& path, const Plan& referenced, const Placement& placement = {});

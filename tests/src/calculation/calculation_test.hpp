@@ -98,10 +98,10 @@ inline Plan twoRooms()
 }
 
 /// "room 101" from x = 0 to 4, "room 102" from 4 to 8, and nothing between them.
-inline Plan openPlan()
+inline Plan openPlan(std::string_view walls = "Outer")
 {
     return Plan()
-        .shell(8, 4)
+        .shell(8, 4, walls)
         .space("101", {{0, 0}, {4, 0}, {4, 4}, {0, 4}})
         .space("102", {{4, 0}, {8, 0}, {8, 4}, {4, 4}});
 }

@@ -249,7 +249,7 @@ TEST_P(Measuring, AThresholdIsPartedByTheFloorsAndTheRoomsBeforeIt)
     // concrete up to x = 2 and boards beyond, under the walls or up to their faces; or by the rooms before it: 101 up
     // to x = 4 and 102 beyond, with no wall between them, on one floor. The strips are as deep as the walls less the
     // frame, halved.
-    constexpr double kDepth = (0.3 - 0.08) / 2;
+    constexpr double kFrame = 0.08;
     const auto concrete = [](double reach, double to, std::string_view holes) {
         return fmt::format(R"({{"outline": [[-{0}, -{0}], [{1}, -{0}], [{1}, {2}], [-{0}, {2}]], "holes": [{3}]}})",
                            reach, to, 4 + reach, holes);
@@ -274,14 +274,17 @@ TEST_P(Measuring, AThresholdIsPartedByTheFloorsAndTheRoomsBeforeIt)
         KxArray<double> doors; ///< where each is set along the south wall
         double first, second;  ///< of the doors' width: on concrete and on boards, or before room 101 and room 102
         Slabs slabs = {};
+        std::string_view walls = "Outer";
     };
-    for (const auto& [name, parting, doors, first, second, slabs] : {
+    for (const auto& [name, parting, doors, first, second, slabs, walls] : {
              Case{"centred on the joint", floors, {2.15}, 0.45, 0.45},
              {"mostly over the boards", floors, {2.3}, 0.3, 0.6},
              {"up to the joint", floors, {1.7}, 0.9, 0},
              {"two that meet at the joint", floors, {1.7, 2.6}, 0.9, 0.9},
              {"two side by side across it", floors, {1.4, 2.3}, 0.9 + 0.3, 0.6},
              {"two a little apart across it", floors, {1.35, 2.3}, 0.9 + 0.3, 0.6},
+             {"centred on the joint, in walls 0.2 thick", floors, {2.1}, 0.45, 0.45, {}, "Inner"},
+             {"from x = 1.85, in walls 0.2 thick", floors, {2.4}, 0.15, 0.75, {}, "Inner"},
              {"slabs up to the faces of the walls", floors, {2.3}, 0.3, 0.6, {.reach = 0}},
              {"a hole of the slab under it",
               floors,
@@ -306,21 +309,24 @@ TEST_P(Measuring, AThresholdIsPartedByTheFloorsAndTheRoomsBeforeIt)
              {"two that meet at the edge", rooms, {3.7, 4.6}, 0.9, 0.9},
              {"two side by side across the edge", rooms, {3.3, 4.2}, 0.9 + 0.4, 0.5},
              {"two a little apart across the edge", rooms, {3.25, 4.2}, 0.9 + 0.4, 0.5},
+             {"centred on the edge, in walls 0.2 thick", rooms, {4.1}, 0.45, 0.45, {}, "Inner"},
+             {"from x = 3.65, in walls 0.2 thick", rooms, {4.2}, 0.35, 0.55, {}, "Inner"},
          }) {
-        const double reach = slabs.reach.value_or(0.3);
+        const double thickness = Plan::thicknessOf(walls), depth = (thickness - kFrame) / 2;
+        const double reach = slabs.reach.value_or(thickness);
         Plan plan = parting == floors ? Plan()
-                                            .room()
+                                            .room(5, 4, walls)
                                             .change("floor", concrete(reach, slabs.concreteTo, slabs.hole))
                                             .add(boards(reach, slabs.boardsFrom, 5, slabs.boardsTop))
-                                      : openPlan();
+                                      : openPlan(walls);
         for (std::size_t index = 0; index < doors.size(); ++index)
             plan.insert("door", fmt::format("door {}", index), "south", doors[index], 0.9, 2.1);
         // Of each room, the threshold on each floor material.
         std::map<std::string_view, std::map<CString, double>> expected;
         if (parting == floors)
-            expected["101"] = {{"Concrete", first * kDepth}, {"Timber", second * kDepth}};
+            expected["101"] = {{"Concrete", first * depth}, {"Timber", second * depth}};
         else
-            expected = {{"101", {{"Concrete", first * kDepth}}}, {"102", {{"Concrete", second * kDepth}}}};
+            expected = {{"101", {{"Concrete", first * depth}}}, {"102", {{"Concrete", second * depth}}}};
         for (auto& [number, areas] : expected)
             std::erase_if(areas, [](const auto& area) { return area.second == 0; });
 
@@ -350,6 +356,7 @@ TEST_P(Measuring, AThresholdIsPartedByTheFloorsAndTheRoomsBeforeIt)
 
     // With boards from x = 3.8 on under both rooms, the door centred on the edge leads from 3.55 to 3.8 onto concrete
     // and then onto boards.
+    constexpr double kDepth = (0.3 - kFrame) / 2;
     const Plan boarded = openPlan()
                              .change("floor", concrete(0.3, 3.8, ""))
                              .add(boards(0.3, 3.8, 8, 0))
