@@ -18,8 +18,9 @@ constexpr double kPlainWalls = 18 * 2.7;
 /// Of a door 0.9 wide in an outer wall: from the room up to its frame.
 constexpr double kThreshold = 0.9 * (0.3 - 0.08) / 2;
 
-/// The family facets arcs for areas within this share.
-constexpr double kFaceting = 1e-3;
+/// The family facets arcs at most 2 pi / 128 wide, which lose 0.0402 % of the sectors of the arcs they stand for, and
+/// less of the faces along them: within this share.
+constexpr double kFaceting = 4.1e-4;
 
 /// The slabs "floor" and "ceiling" of a room 2.7 high, over the square that reaches so far from the origin.
 std::string decksOver(double reach)
@@ -700,14 +701,23 @@ TEST_P(Measuring, AColumnLowerThanTheRoomLeavesTheCeilingWholeWhereverTheOutline
             return plan.change("room 101", fmt::format(R"({{"holes": [{}]}})", holes));
         };
         constexpr double kDisc = kPi * 0.3 * 0.3, kRound = 2 * kPi * 0.3;
+        // What of the figures arcs give, each of which its facets may make smaller: the sectors that they bound, and
+        // the faces along them.
+        struct Arcs {
+            double sectors = 0, faces = 0;
+        };
+        // Of the columns, of that height: their sides, and a lower one's top.
+        const auto ofColumns = [height](double sectors, double arcs) {
+            return Arcs{sectors, arcs * height + (height < Plan::kHeight ? sectors : 0)};
+        };
         struct Case {
             const char* name;
             Plan plan;
             double area, walls;            ///< of the room without its columns
             double footprint, sides, wall; ///< what the columns stand on, and how long their sides and the wall behind
-            bool isCurved = false;
+            Arcs arcs = {};
         };
-        for (const auto& [name, plan, area, walls, footprint, sides, wall, isCurved] : {
+        for (const auto& [name, plan, area, walls, footprint, sides, wall, arcs] : {
                  Case{"hole",
                       Plan(straight)
                           .add(column({2, 2}, {2.5, 2.5}))
@@ -764,7 +774,7 @@ TEST_P(Measuring, AColumnLowerThanTheRoomLeavesTheCeilingWholeWhereverTheOutline
                           "height": {}, "outline": [{{"at": [2, 2], "bulge": 1}}, {{"at": [2.6, 2], "bulge": 1}}]}})",
                                        height))
                       .change("room 101", hole(R"({"at": [2, 2], "bulge": 1}, {"at": [2.6, 2], "bulge": 1})")),
-                  20, kPlainWalls, kPi * 0.3 * 0.3, 2 * kPi * 0.3, 0, true},
+                  20, kPlainWalls, kPi * 0.3 * 0.3, 2 * kPi * 0.3, 0, ofColumns(kDisc, kRound)},
                  // A third of a circle and its chord: an arc of an odd number of facets, which its middle lies off.
                  {"column of a third of a circle in a hole",
                   Plan(straight)
@@ -773,47 +783,68 @@ TEST_P(Measuring, AColumnLowerThanTheRoomLeavesTheCeilingWholeWhereverTheOutline
                                        height, third))
                       .change("room 101", hole(third)),
                   20, kPlainWalls, 0.3 * 0.3 / 2 * (2 * kPi / 3 - std::sin(2 * kPi / 3)),
-                  0.3 * 2 * kPi / 3 + 0.3 * std::sqrt(3.0), 0, true},
+                  0.3 * 2 * kPi / 3 + 0.3 * std::sqrt(3.0), 0, ofColumns(0.3 * 0.3 * kPi / 3, 0.3 * 2 * kPi / 3)},
                  // Arcs of a circle that name nothing are joined and halved again, not where the column's end.
                  {"round column of three arcs in a hole", roundOfThirds({{2.3, 2}}, false), 20, kPlainWalls, kDisc,
-                  kRound, 0, true},
+                  kRound, 0, ofColumns(kDisc, kRound)},
                  {"round column of three arcs in a hole that names it", roundOfThirds({{2.3, 2}}, true), 20,
-                  kPlainWalls, kDisc, kRound, 0, true},
+                  kPlainWalls, kDisc, kRound, 0, ofColumns(kDisc, kRound)},
                  {"round columns of three arcs that touch", roundOfThirds({{2.3, 2}, {2.9, 2}}, false), 20, kPlainWalls,
-                  2 * kDisc, 2 * kRound, 0, true},
+                  2 * kDisc, 2 * kRound, 0, ofColumns(2 * kDisc, 2 * kRound)},
                  {"notch of a round column of three arcs at a wall",
                   roundOfThirds({{2.3, 0}}, false)
                       .change("room 101", R"({"holes": []})")
                       .change("room 101", outline(R"([0, 0], {"at": [2, 0], "bulge": -1}, [2.6, 0], [5, 0], [5, 4],
                                                      [0, 4])")),
-                  20, kPlainWalls, kDisc / 2, kRound / 2, 0.6, true},
+                  20, kPlainWalls, kDisc / 2, kRound / 2, 0.6, ofColumns(kDisc / 2, kRound / 2)},
                  {"hole in a rotunda",
                   rotunda()
                       .add(column({-0.25, -0.25}, {0.25, 0.25}))
                       .change("room 101", hole("[-0.25, -0.25], [0.25, -0.25], [0.25, 0.25], [-0.25, 0.25]")),
-                  kPi * 2.35 * 2.35, 2 * kPi * 2.35 * Plan::kHeight, 0.25, 2, 0, true},
+                  kPi * 2.35 * 2.35,
+                  2 * kPi * 2.35 * Plan::kHeight,
+                  0.25,
+                  2,
+                  0,
+                  {kPi * 2.35 * 2.35, 2 * kPi * 2.35 * Plan::kHeight}},
                  {"hole in an apse",
                   apse(2)
                       .add(column({-0.25, 0.5}, {0.25, 1}))
                       .change("room 101", hole("[-0.25, 0.5], [0.25, 0.5], [0.25, 1], [-0.25, 1]")),
-                  2 * kPi, apseWalls, 0.25, 2, 0, true},
+                  2 * kPi,
+                  apseWalls,
+                  0.25,
+                  2,
+                  0,
+                  {2 * kPi, apseWalls}},
                  {"notch at the wall of an apse",
-                  apse(2).add(column({-0.25, 1.5}, {0.25, 2.1})).change("room 101", apseNotch), 2 * kPi, apseWalls,
-                  inApse, 0.5 + 2 * (face - 1.5), 2 * 2 * turn, true},
+                  apse(2).add(column({-0.25, 1.5}, {0.25, 2.1})).change("room 101", apseNotch),
+                  2 * kPi,
+                  apseWalls,
+                  inApse,
+                  0.5 + 2 * (face - 1.5),
+                  2 * 2 * turn,
+                  {2 * kPi, apseWalls}},
                  {"notch at the open side of an apse",
                   apse(2).add(column({-0.25, 0}, {0.25, 0.5})).change("room 101", outline(R"(
                       {"at": [2, 0], "bulge": 1, "by": "apse"}, [-2, 0], [-0.25, 0], [-0.25, 0.5], [0.25, 0.5], [0.25, 0])")),
-                  2 * kPi, apseWalls, 0.25, 1.5, 0, true},
+                  2 * kPi,
+                  apseWalls,
+                  0.25,
+                  1.5,
+                  0,
+                  {2 * kPi, apseWalls}},
              }) {
             for (const auto& [drawn, order] : plan.inBothOrders()) {
                 SCOPED_TRACE(fmt::format("{}, {} high, {}", name, height, order));
                 calculate(drawn);
                 const double top = height < Plan::kHeight ? footprint : 0, steel = sides * height + top;
-                const double tolerance = isCurved ? area * kFaceting : kTolerance;
-                EXPECT_NEAR(figures().ceiling, area - footprint + top, tolerance);
-                EXPECT_NEAR(figures().floor, area - footprint, tolerance);
-                EXPECT_NEAR(figures().walls, walls - wall * height + steel, tolerance);
-                EXPECT_NEAR(wallsOf("Steel"), steel, tolerance);
+                const double inPlan = kTolerance + arcs.sectors * kFaceting;
+                const double upright = kTolerance + arcs.faces * kFaceting;
+                EXPECT_NEAR(figures().ceiling, area - footprint + top, inPlan);
+                EXPECT_NEAR(figures().floor, area - footprint, inPlan);
+                EXPECT_NEAR(figures().walls, walls - wall * height + steel, upright);
+                EXPECT_NEAR(wallsOf("Steel"), steel, upright);
             }
         }
     }
