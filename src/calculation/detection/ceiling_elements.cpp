@@ -32,7 +32,7 @@ void acceptSlabsAbove(CsDbCacheDataRoom& room, const Candidates& slabsAndRoofs)
 {
     const Tessor::Body& shell = room.bodyClosedShellOriginal();
     for (auto& slab : slabsAndRoofs.near(room, shell.interval()))
-        if (riseAboveFloorBand(slab) >= kHeightTolerance && bodies::meet(shell, slab.bodyWorking()))
+        if (riseAboveFloorBand(slab) >= KxGeContext::gTol.point && bodies::meet(shell, slab.bodyWorking()))
             accept(room.mCeilingCaches, std::move(slab));
 }
 

@@ -530,7 +530,7 @@ Tessor::Body airOverLowColumns(const CsArray<CsDbCacheDataEntity*>& columns, dou
     Tessor::Body air;
     for (CsDbCacheDataEntity* column : columns) {
         const double height = column->bodyWorking().interval().max.z;
-        if (height >= top - kHeightTolerance)
+        if (height >= top - KxGeContext::gTol.point)
             continue;
         Tessor::Body over = bodies::prismBetween(cleanShadowOf(*column), height, top);
         if (air.isEmpty())

@@ -13,7 +13,7 @@ void acceptSlabsBelow(CsDbCacheDataRoom& room, const Candidates& slabs)
     floorBand.max.z = VyrDbRbkCalculationManager::instance().getFloorCeilingDetectionHeightLimit();
 
     for (auto& slab : slabs.near(room, floorBand)) {
-        if (riseAboveFloorBand(slab) > kHeightTolerance || !bodies::meet(shell, slab.bodyOriginalClean()))
+        if (riseAboveFloorBand(slab) > KxGeContext::gTol.point || !bodies::meet(shell, slab.bodyOriginalClean()))
             continue;
         slab.mBodyExtruded = slab.shape().sweptDown().transformed(slab.placement());
         accept(room.mFloorCaches, std::move(slab));

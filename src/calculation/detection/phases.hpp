@@ -33,8 +33,6 @@ Box3 roomRegion(CsDbCacheDataRoom& room);
 
 /// How far a slab's top lies above the highest level at which it would still be the room's floor.
 double riseAboveFloorBand(CsDbCacheDataEntity& slab);
-/// By how much a height must pass a limit to count as beyond it.
-inline constexpr double kHeightTolerance = 1e-6;
 
 bool isRoof(const VyrDbObjectId& id);
 bool isMember(const VyrDbObjectId& id);

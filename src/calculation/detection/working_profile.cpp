@@ -189,7 +189,7 @@ Tessor::Body airAbove(CsDbCacheDataEntity& element, const Box3& box)
 {
     const Tessor::Body& body = element.bodyOriginalClean();
     const Box3 extent = body.interval();
-    if (extent.isEmpty() || extent.max.z >= box.max.z - kHeightTolerance)
+    if (extent.isEmpty() || extent.max.z >= box.max.z - KxGeContext::gTol.point)
         return {};
     const double base = std::max(extent.min.z, box.min.z);
     Tessor::Body air = bodies::prismBetween(cleanShadowOf(element), base, box.max.z);

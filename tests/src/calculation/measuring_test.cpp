@@ -231,6 +231,26 @@ TEST_P(Measuring, ADoorOverTheJointOfTwoSlabsHasOneThreshold)
     EXPECT_NEAR(figures().thresholds, kThreshold, kTolerance);
 }
 
+TEST_P(Measuring, ASlabJustAboveTheHighestFloorIsAFloorWithinTheDrawingsTolerance)
+{
+    // A stage of boards over x < 2 whose top lies half a micrometre above the highest level at which a slab is still
+    // the room's floor, 0.5 above its base: within the drawing's tolerance, whatever its unit.
+    constexpr double kTop = 0.5000005;
+    const Plan plan = Plan().room().add(fmt::format(R"({{"id": "stage", "type": "slab", "style": "Roof", "top": {},
+                                                        "outline": [[0, 0], [2, 0], [2, 4], [0, 4]]}})",
+                                                    kTop));
+    for (const auto& [drawn, order] : plan.inBothOrders()) {
+        SCOPED_TRACE(order);
+        calculate(drawn);
+        // It hides the walls behind it.
+        expectAreas(kPlainWalls - kTop * (2 + 4 + 2), 20, 20);
+        EXPECT_THAT(
+            (byMaterial<VyrRbkSubFaceAreaData, &VyrRbkSubFaceAreaData::mArea>(room(), eFinishSymbolType::floor,
+                                                                              GetParam())),
+            ElementsAre(Pair("Concrete", DoubleNear(12, kTolerance)), Pair("Timber", DoubleNear(8, kTolerance))));
+    }
+}
+
 TEST_P(Measuring, ADoorInAWallThatStandsInTheRoomHasAThresholdOnEitherSide)
 {
     for (const char* outer : {"left", "right"}) {
