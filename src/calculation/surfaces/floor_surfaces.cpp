@@ -22,8 +22,7 @@ double levelOf(CsDbCacheDataRoom& room, CsDbCacheDataEntity& floor)
 
 bool standsOnLevel(const Tessor::Body& door, double level, double highestSill)
 {
-    constexpr double kTolerance = 1e-6;
-    return door.interval().min.z - level - highestSill <= kTolerance && door.interval().max.z > level;
+    return door.interval().min.z - level - highestSill <= KxGeContext::gTol.point && door.interval().max.z > level;
 }
 
 /// The plane of the door's bottom, in which its threshold lies.

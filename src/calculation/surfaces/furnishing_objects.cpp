@@ -13,7 +13,8 @@
 namespace {
 
 constexpr eSurfaceType kType = eSurfaceType::furnishing;
-constexpr double kTolerance = 1e-6;
+/// By how much more than half of its footprint an object must stand in a room.
+constexpr double kAreaTolerance = 1e-6;
 
 using Group = VyrRbkSubFaceFurnishingData;
 
@@ -82,15 +83,15 @@ VyrRbkSurfaceData* count(const VyrDbObjectId& id, eCalculationType how, VyrRbkRo
 
 bool standsIn(CsDbCacheDataRoom& room, const Box3& shell, CsDbCacheDataEntity& object)
 {
-    const double height = (room.ecsMatInv() * object.locationPoint()).z;
-    if (height < shell.min.z - kTolerance || height > shell.max.z + kTolerance)
+    const double height = (room.ecsMatInv() * object.locationPoint()).z, tolerance = KxGeContext::gTol.point;
+    if (height < shell.min.z - tolerance || height > shell.max.z + tolerance)
         return false;
 
     VyrGeProfile footprint = object.profileBaseOriginal();
     footprint.transformBy(room.ecsMatInv());
     footprint.normalizeRings();
     const auto inside = footprint.intersect(room.profileOriginal());
-    return inside && inside->area() - footprint.area() / 2 >= kTolerance;
+    return inside && inside->area() - footprint.area() / 2 >= kAreaTolerance;
 }
 
 CsBoxIndex indexOf(const CsArray<CsDbCacheDataEntity*>& furniture)
@@ -117,7 +118,8 @@ ErrorStatus RbkAlgorithmComputeFurnishingObjects::detectFurnitureEntities()
         if (shell.isEmpty())
             return;
         ErrorStatus ignored{};
-        for (const std::size_t position : index.overlapping(shell.transformed(cache.ecsMat()), 2 * kTolerance))
+        for (const std::size_t position :
+             index.overlapping(shell.transformed(cache.ecsMat()), 2 * KxGeContext::gTol.point))
             if (standsIn(cache, shell, *furniture[position]))
                 count(furniture[position]->mId, eCalculationType::computed, room, ignored);
     });

@@ -35,6 +35,9 @@ TEST_P(PlacedFurniture, CountsWhereMoreThanHalfOfItsFootprintAndTheMiddleOfItsHe
                                      {{4.95, 3.95, 0}, false},
                                      {{2, 2, -0.44}, true},
                                      {{2, 2, -0.46}, false},
+                                     // The middle half a micrometre below the floor and above the ceiling.
+                                     {{2, 2, -0.4500005}, true},
+                                     {{2, 2, 2.2500005}, true},
                                      {{2, 2, 2.24}, true},
                                      {{2, 2, 2.26}, false}}) {
         open(Plan().room().add(chair("chair", at)), GetParam());

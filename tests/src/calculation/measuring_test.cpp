@@ -207,9 +207,11 @@ TEST_P(Measuring, AColumnJustBeforeADoorLeavesItToTheRoomOnItsInnerSide)
 
 TEST_P(Measuring, ADoorsSillCountsFromTheFloorWhereverItsWallBegins)
 {
+    // The wall begins 3 below the floor. A sill up to 0.2 above the floor has a threshold, and so has one half a
+    // micrometre higher, within the drawing's tolerance in any unit.
     using Case = std::pair<double, double>;
     for (const auto& [sill, threshold] :
-         {Case{3, kThreshold}, {3.2, kThreshold}, {3.21, 0}, {2.9, kThreshold}, {0, 0}}) {
+         {Case{3, kThreshold}, {3.2, kThreshold}, {3.2000005, kThreshold}, {3.21, 0}, {2.9, kThreshold}, {0, 0}}) {
         calculate(Plan()
                       .room()
                       .change("south", R"({"base": -3, "height": 5.7})")
