@@ -486,17 +486,13 @@ TEST_P(WallEnds, PickedArePartedAnewWhereTheCoresMiddleComesToLie)
     // between two finishes each keep their own side of it, wherever it has gone.
     for (const auto& [name, picked] :
          {Case{"picked of one finish", "Plastered"}, {"picked halved in the middle", "Split"}})
-        for (const bool reversed : {false, true})
-            for (const bool lastFirst : {false, true}) {
-                SCOPED_TRACE(fmt::format("{}{}{}", name, reversed ? ", the wall drawn the other way" : "",
-                                         lastFirst ? ", the elements in reverse" : ""));
-                const auto plan = [&](const char* style) {
-                    Plan drawn = withFreeWall(style, 0.2, reversed ? Point2{3.5, 2} : Point2{1.5, 2},
-                                              reversed ? Point2{1.5, 2} : Point2{3.5, 2})
-                                     .change("room 101", R"({"holes": []})");
-                    return lastFirst ? drawn.reverse() : drawn;
-                };
-                open(plan(picked), GetParam());
+        for (const bool reversed : {false, true}) {
+            const Plan plan = withFreeWall(picked, 0.2, reversed ? Point2{3.5, 2} : Point2{1.5, 2},
+                                           reversed ? Point2{1.5, 2} : Point2{3.5, 2})
+                                  .change("room 101", R"({"holes": []})");
+            for (const auto& [drawn, order] : plan.inBothOrders()) {
+                SCOPED_TRACE(fmt::format("{}{}, {}", name, reversed ? ", the wall drawn the other way" : "", order));
+                open(drawn, GetParam());
                 std::set<QuantityId> ids;
                 picking([&](RoomEditor& user) {
                     ASSERT_EQ(
@@ -507,7 +503,7 @@ TEST_P(WallEnds, PickedArePartedAnewWhereTheCoresMiddleComesToLie)
                             ids.insert(piece.mQuantityIds.begin(), piece.mQuantityIds.end());
                     });
                 });
-                reopen(plan("Lopsided"), GetParam());
+                reopen(Plan(drawn).change("free", R"({"style": "Lopsided"})"), GetParam());
                 for (int run = 0; run < 3; ++run) {
                     auto book = app::calculate();
                     const auto& room = roomNumbered(book.style, "101");
@@ -522,6 +518,7 @@ TEST_P(WallEnds, PickedArePartedAnewWhereTheCoresMiddleComesToLie)
                     EXPECT_EQ(kept, ids) << "run " << run;
                 }
             }
+        }
 }
 
 TEST_F(Materials, AStyleIsEditedSavedAndAssignedThroughTheTable)
