@@ -463,9 +463,13 @@ CsArray<VyrDbObjectId> findBeamsBesideOutline(CsDbCacheDataRoom& room)
     forEachBeamPart(room, [&](const VyrDbObjectId& ceilingId, const VyrDbObjectId&, Tessor::Body& part) {
         beams.push_back({ceilingId, part});
     });
-    // A beam that hangs free has left the shells already.
+    // What of a beam stands in the room, hanging free or under a ceiling, has left the shells already; what runs on
+    // beyond the outline may still show the room a face there.
     const Tessor::Body within = room.towerWithinOutline();
-    beams.removeIf([&](const Beam& beam) { return beam.body.isEmpty() || bodies::overlap(beam.body, within); });
+    for (Beam& beam : beams)
+        if (!beam.body.isEmpty())
+            bodies::subtract(beam.body, within);
+    beams.removeIf([](const Beam& beam) { return beam.body.isEmpty(); });
     CsArray<VyrDbObjectId> holding;
     if (beams.empty())
         return holding;
@@ -498,9 +502,9 @@ CsArray<VyrDbObjectId> findBeamsBesideOutline(CsDbCacheDataRoom& room)
 }
 
 /// A beam, a column or a plinth may run on into the next room or storey; what it covers there is not this room's loss.
-/// Where two cover the same spot it is lost once: to the one that stands on the floor, else to the earlier. A beam
-/// beside the outline keeps what the room sees of it.
-void fitMergedPieces(CsDbCacheDataRoom& room, CsDbCacheDataEntity& host, double height)
+/// Where two cover the same spot it is lost once: to the one that stands on the floor, else to the earlier. Each keeps
+/// what the room sees of it.
+void fitMergedPieces(CsDbCacheDataRoom& room, CsDbCacheDataEntity& host, const Tessor::Body& seen)
 {
     CsArray<CsDbCacheDataEntity*> pieces;
     for (auto& piece : host.mSubAreas)
@@ -511,13 +515,8 @@ void fitMergedPieces(CsDbCacheDataRoom& room, CsDbCacheDataEntity& host, double 
     });
 
     for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
-        if ((*piece)->mIsMergedPiece) {
-            Tessor::Body& body = (*piece)->bodyWorking();
-            const bool isBeside =
-                !room.mPlanBesideOutline.isEmpty() && !bodies::overlap(body, room.bodyClosedShellWorking());
-            bodies::intersect(body, isBeside ? room.mPlanBesideOutline.extrude(kZAxis * height)
-                                             : room.bodyClosedShellWorking());
-        }
+        if ((*piece)->mIsMergedPiece)
+            bodies::intersect((*piece)->bodyWorking(), seen);
         for (auto earlier = pieces.begin(); earlier != piece; ++earlier)
             bodies::subtract((*piece)->bodyWorking(), (*earlier)->bodyWorking());
     }
@@ -576,9 +575,14 @@ void buildShells(CsDbCacheDataRoom& room, const Candidates& standing)
         reachIntoNiches(room, *slabs);
         dropUntouched(room, *slabs, holdingBeamsBeside);
     }
+    // What the room sees: its working shell, and what of each beam beside the outline lies behind the faces that the
+    // beam shows it, whether or not the beam also runs on into the room.
+    Tessor::Body seen = room.bodyClosedShellWorking();
+    if (!room.mPlanBesideOutline.isEmpty())
+        bodies::unite(seen, room.mPlanBesideOutline.extrude(kZAxis * height));
     for (auto* hosts : {&room.mWallCaches, &room.mFloorCaches, &room.mCeilingCaches})
         for (auto& [id, host] : *hosts)
-            fitMergedPieces(room, host, height);
+            fitMergedPieces(room, host, seen);
     room.mBodyBeyondOpenEdges = airBeyondOpenEdges(room, standing);
 }
 

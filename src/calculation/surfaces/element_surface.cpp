@@ -300,9 +300,13 @@ void ElementSurface::deductCoveredPart(SubArea& piece)
     }
 }
 
+/// The piece covers the element where it stands in the room. Where a beam runs on over a wall beside the outline, it
+/// covers nothing that the room would see.
 void ElementSurface::hideCoveredPart(SubArea& piece)
 {
-    for (VyrGeoFaces& faces : touching(piece.bodyWorking(), mElement.bodyWorking())) {
+    Tessor::Body inRoom = piece.bodyWorking();
+    bodies::intersect(inRoom, mCache.bodyClosedShellWorking());
+    for (VyrGeoFaces& faces : touching(inRoom, mElement.bodyWorking())) {
         const Piece hidden = pieceOf(piece, eLevelType::member, eOperator::subtract, std::move(faces));
         hidden->mCalculationType = eCalculationType::hidden;
         hidden->calculateFromMembers();

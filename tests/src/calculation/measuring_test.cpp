@@ -519,6 +519,88 @@ TEST_P(Measuring, ABeamOnAPartitionLowerThanTheRoomsShowsEachRoomItsSide)
     }
 }
 
+TEST_P(Measuring, ABeamOnAPartitionThatEndsShowsItsSidesOverThePartitionAndBeyondItsEnd)
+{
+    // Rooms 101 south and 102 north of a partition from y = 2 to 2.2, 2.4 high, that runs from the west wall to x = 2
+    // or 1; beyond it they meet on y = 2.1 without a wall. The beam runs from wall to wall on the partition, or hangs
+    // free 0.1 below the deck over one 2.3 high.
+    const auto rooms = [](double end, double partition = 2.4) {
+        return Plan()
+            .shell(4, 4.2)
+            .wall("partition", "Inner", {-0.15, 2.1}, {end, 2.1}, 0, partition)
+            .space("101", {{0, 0}, {4, 0}, {4, 2.1}, {end, 2.1}, {end, 2}, {0, 2}})
+            .space("102", {{end, 2.1}, {4, 2.1}, {4, 4.2}, {0, 4.2}, {0, 2.2}, {end, 2.2}});
+    };
+    // Room 101 alone, round the partition from x = 0 to 2.
+    const Plan roundIt = Plan()
+                             .shell(4, 4.2)
+                             .wall("partition", "Inner", {-0.15, 2.1}, {2, 2.1}, 0, 2.4)
+                             .space("101", {{0, 0}, {4, 0}, {4, 4.2}, {0, 4.2}, {0, 2.2}, {2, 2.2}, {2, 2}, {0, 2}});
+    const auto beamAlongX = [](std::string_view id, double from, double to, double top = Plan::kHeight) {
+        return fmt::format(R"({{"id": "{}", "type": "beam", "style": "Steel", "width": 0.2, "depth": 0.3,
+                               "from": [{}, 2.1, {}], "to": [{}, 2.1, {}]}})",
+                           id, from, top, to, top);
+    };
+    const std::string wallToWall = beamAlongX("beam", -0.15, 4.15);
+    // A metre of the beam's side, and its end.
+    constexpr double kSide = 0.3, kEnd = 0.2 * 0.3;
+    struct Case {
+        const char* name;
+        Plan plan;
+        double walls, floor, ceiling; ///< of each room
+    };
+    // Each room has its deck, where the beam's underside beyond the partition takes the place of the deck's, and the
+    // beam's side over both parts; where it hangs free, its top too beyond the partition.
+    for (const auto& [name, plan, walls, floor, ceiling] : {
+             Case{"to x = 2", rooms(2).add(wallToWall), 26.88, 8.2, 8.2 + 4 * kSide},
+             {"to x = 1", rooms(1).add(wallToWall), 24.48, 8.3, 8.3 + 4 * kSide},
+             {"end to end with another at the partition's end",
+              rooms(2).add(beamAlongX("beam", -0.15, 2)).add(beamAlongX("other", 2, 4.15)), 26.88, 8.2,
+              8.2 + 4 * kSide},
+             {"hanging free", rooms(2, 2.3).add(beamAlongX("beam", -0.15, 4.15, 2.6)), 26.67, 8.2,
+              8.2 + 4 * kSide + 2 * 0.1 * 2},
+         }) {
+        for (const auto& [drawn, order] : plan.inBothOrders()) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, order));
+            calculate(drawn);
+            expectAreas(walls, floor, ceiling);
+            expectAreas(walls, floor, ceiling, "102");
+        }
+    }
+    // Round the partition on both sides, with the beam from wall to wall or ending at x = 2.5.
+    for (const auto& [name, plan, walls, ceiling] : {
+             std::tuple{"round it", Plan(roundIt).add(wallToWall), 53.76, 16.4 + 8 * kSide},
+             {"round it, ending beyond it", Plan(roundIt).add(beamAlongX("beam", -0.15, 2.5)), 53.82,
+              16.4 + 4 * kSide + 2 * 0.5 * kSide + kEnd},
+         }) {
+        for (const auto& [drawn, order] : plan.inBothOrders()) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, order));
+            calculate(drawn);
+            expectAreas(walls, 16.4, ceiling);
+        }
+    }
+    // Round a knee wall from y = 1 to 1.2, 1 high, under a roof that rises 0.5 in 1 northwards from 1.1 above the
+    // wall's south face. The purlin rests on the wall and reaches into the roof, and shows its sides 0.1 and 0.2 high.
+    Plan underRoof = Plan()
+                         .shell(4, 4.2)
+                         .remove("ceiling")
+                         .add(R"({"id": "roof", "type": "roofSlab", "style": "Roof",
+                                  "underside": [[-0.3, -0.3, 0.45], [4.3, -0.3, 0.45], [4.3, 4.5, 2.85],
+                                                [-0.3, 4.5, 2.85]]})")
+                         .wall("knee wall", "Inner", {-0.15, 1.1}, {2, 1.1}, 0, 1)
+                         .space("101", {{0, 0}, {4, 0}, {4, 4.2}, {0, 4.2}, {0, 1.2}, {2, 1.2}, {2, 1}, {0, 1}})
+                         .add(R"({"id": "purlin", "type": "beam", "style": "Steel", "width": 0.2, "depth": 0.3,
+                                  "from": [-0.15, 1.1, 1.3], "to": [4.15, 1.1, 1.3]})");
+    for (const char* wall : {"south", "east", "north", "west"})
+        underRoof.change(wall, R"({"height": 3})");
+    for (const auto& [drawn, order] : underRoof.inBothOrders()) {
+        SCOPED_TRACE(fmt::format("a purlin, {}", order));
+        calculate(drawn);
+        EXPECT_NEAR(figures().floor, 16.4, kTolerance);
+        EXPECT_NEAR(figures().ceiling, (16.4 - 0.4) * std::sqrt(1.25) + 0.4 + 4 * (0.1 + 0.2), kTolerance);
+    }
+}
+
 TEST_P(Measuring, NothingShowsARoomItsSideAboveAWallLowerThanTheRoom)
 {
     // Rooms 101 south and 102 north of a partition from y = 2 to 2.2, 2.4 high, and room 103 east of both beyond a wall
