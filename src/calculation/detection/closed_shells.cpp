@@ -576,10 +576,15 @@ void buildShells(CsDbCacheDataRoom& room, const Candidates& standing)
         dropUntouched(room, *slabs, holdingBeamsBeside);
     }
     // What the room sees: its working shell, and what of each beam beside the outline lies behind the faces that the
-    // beam shows it, whether or not the beam also runs on into the room.
+    // beam shows it, whether or not the beam also runs on into the room. Where a wall reaches up into the beam, the
+    // face is the wall's up to its top, and the beam's above.
     Tessor::Body seen = room.bodyClosedShellWorking();
-    if (!room.mPlanBesideOutline.isEmpty())
-        bodies::unite(seen, room.mPlanBesideOutline.extrude(kZAxis * height));
+    if (!room.mPlanBesideOutline.isEmpty()) {
+        Tessor::Body beside = room.mPlanBesideOutline.extrude(kZAxis * height);
+        for (auto& [id, wall] : room.mWallCaches)
+            bodies::subtract(beside, wall.bodyWorking());
+        bodies::unite(seen, beside);
+    }
     for (auto* hosts : {&room.mWallCaches, &room.mFloorCaches, &room.mCeilingCaches})
         for (auto& [id, host] : *hosts)
             fitMergedPieces(room, host, seen);

@@ -86,6 +86,36 @@ Plan withLowRoundColumn(Plan plan, Point2 centre)
                                         west, east, centre.y));
 }
 
+/// Rooms 101 south and 102 north of a partition from y = 2 to 2.2 of that height, which runs from the west wall to the
+/// east one, or ends at x = end; beyond its end the rooms meet on y = 2.1 without a wall.
+Plan partedRooms(double height, double end = 4.15)
+{
+    Plan plan = Plan().shell(4, 4.2).wall("partition", "Inner", {-0.15, 2.1}, {end, 2.1}, 0, height);
+    if (end > 4)
+        return plan.space("101", {{0, 0}, {4, 0}, {4, 2}, {0, 2}})
+            .space("102", {{0, 2.2}, {4, 2.2}, {4, 4.2}, {0, 4.2}});
+    return plan.space("101", {{0, 0}, {4, 0}, {4, 2.1}, {end, 2.1}, {end, 2}, {0, 2}})
+        .space("102", {{end, 2.1}, {4, 2.1}, {4, 4.2}, {0, 4.2}, {0, 2.2}, {end, 2.2}});
+}
+
+/// Room 101 alone, round a partition of that height from the west wall to x = 2, from y = 2 to 2.2.
+Plan roundPartition(double height)
+{
+    return Plan()
+        .shell(4, 4.2)
+        .wall("partition", "Inner", {-0.15, 2.1}, {2, 2.1}, 0, height)
+        .space("101", {{0, 0}, {4, 0}, {4, 4.2}, {0, 4.2}, {0, 2.2}, {2, 2.2}, {2, 2}, {0, 2}});
+}
+
+/// A beam 0.3 deep along the partition of those rooms, with its top at that height.
+std::string beamOnPartition(std::string_view id, double from, double to, double top = Plan::kHeight, double width = 0.2,
+                            double y = 2.1)
+{
+    return fmt::format(R"({{"id": "{}", "type": "beam", "style": "Steel", "width": {}, "depth": 0.3,
+                           "from": [{}, {}, {}], "to": [{}, {}, {}]}})",
+                       id, width, from, y, top, to, y, top);
+}
+
 class Measuring : public PlacedModuleTest {
 protected:
     void calculate(const Plan& plan)
@@ -521,27 +551,9 @@ TEST_P(Measuring, ABeamOnAPartitionLowerThanTheRoomsShowsEachRoomItsSide)
 
 TEST_P(Measuring, ABeamOnAPartitionThatEndsShowsItsSidesOverThePartitionAndBeyondItsEnd)
 {
-    // Rooms 101 south and 102 north of a partition from y = 2 to 2.2, 2.4 high, that runs from the west wall to x = 2
-    // or 1; beyond it they meet on y = 2.1 without a wall. The beam runs from wall to wall on the partition, or hangs
-    // free 0.1 below the deck over one 2.3 high.
-    const auto rooms = [](double end, double partition = 2.4) {
-        return Plan()
-            .shell(4, 4.2)
-            .wall("partition", "Inner", {-0.15, 2.1}, {end, 2.1}, 0, partition)
-            .space("101", {{0, 0}, {4, 0}, {4, 2.1}, {end, 2.1}, {end, 2}, {0, 2}})
-            .space("102", {{end, 2.1}, {4, 2.1}, {4, 4.2}, {0, 4.2}, {0, 2.2}, {end, 2.2}});
-    };
-    // Room 101 alone, round the partition from x = 0 to 2.
-    const Plan roundIt = Plan()
-                             .shell(4, 4.2)
-                             .wall("partition", "Inner", {-0.15, 2.1}, {2, 2.1}, 0, 2.4)
-                             .space("101", {{0, 0}, {4, 0}, {4, 4.2}, {0, 4.2}, {0, 2.2}, {2, 2.2}, {2, 2}, {0, 2}});
-    const auto beamAlongX = [](std::string_view id, double from, double to, double top = Plan::kHeight) {
-        return fmt::format(R"({{"id": "{}", "type": "beam", "style": "Steel", "width": 0.2, "depth": 0.3,
-                               "from": [{}, 2.1, {}], "to": [{}, 2.1, {}]}})",
-                           id, from, top, to, top);
-    };
-    const std::string wallToWall = beamAlongX("beam", -0.15, 4.15);
+    // The partition 2.4 high runs to x = 2 or 1, and the beam from wall to wall on it, or hangs free 0.1 below the deck
+    // over one 2.3 high.
+    const std::string wallToWall = beamOnPartition("beam", -0.15, 4.15);
     // A metre of the beam's side, and its end.
     constexpr double kSide = 0.3, kEnd = 0.2 * 0.3;
     struct Case {
@@ -552,12 +564,12 @@ TEST_P(Measuring, ABeamOnAPartitionThatEndsShowsItsSidesOverThePartitionAndBeyon
     // Each room has its deck, where the beam's underside beyond the partition takes the place of the deck's, and the
     // beam's side over both parts; where it hangs free, its top too beyond the partition.
     for (const auto& [name, plan, walls, floor, ceiling] : {
-             Case{"to x = 2", rooms(2).add(wallToWall), 26.88, 8.2, 8.2 + 4 * kSide},
-             {"to x = 1", rooms(1).add(wallToWall), 24.48, 8.3, 8.3 + 4 * kSide},
+             Case{"to x = 2", partedRooms(2.4, 2).add(wallToWall), 26.88, 8.2, 8.2 + 4 * kSide},
+             {"to x = 1", partedRooms(2.4, 1).add(wallToWall), 24.48, 8.3, 8.3 + 4 * kSide},
              {"end to end with another at the partition's end",
-              rooms(2).add(beamAlongX("beam", -0.15, 2)).add(beamAlongX("other", 2, 4.15)), 26.88, 8.2,
-              8.2 + 4 * kSide},
-             {"hanging free", rooms(2, 2.3).add(beamAlongX("beam", -0.15, 4.15, 2.6)), 26.67, 8.2,
+              partedRooms(2.4, 2).add(beamOnPartition("beam", -0.15, 2)).add(beamOnPartition("other", 2, 4.15)), 26.88,
+              8.2, 8.2 + 4 * kSide},
+             {"hanging free", partedRooms(2.3, 2).add(beamOnPartition("beam", -0.15, 4.15, 2.6)), 26.67, 8.2,
               8.2 + 4 * kSide + 2 * 0.1 * 2},
          }) {
         for (const auto& [drawn, order] : plan.inBothOrders()) {
@@ -569,8 +581,8 @@ TEST_P(Measuring, ABeamOnAPartitionThatEndsShowsItsSidesOverThePartitionAndBeyon
     }
     // Round the partition on both sides, with the beam from wall to wall or ending at x = 2.5.
     for (const auto& [name, plan, walls, ceiling] : {
-             std::tuple{"round it", Plan(roundIt).add(wallToWall), 53.76, 16.4 + 8 * kSide},
-             {"round it, ending beyond it", Plan(roundIt).add(beamAlongX("beam", -0.15, 2.5)), 53.82,
+             std::tuple{"round it", roundPartition(2.4).add(wallToWall), 53.76, 16.4 + 8 * kSide},
+             {"round it, ending beyond it", roundPartition(2.4).add(beamOnPartition("beam", -0.15, 2.5)), 53.82,
               16.4 + 4 * kSide + 2 * 0.5 * kSide + kEnd},
          }) {
         for (const auto& [drawn, order] : plan.inBothOrders()) {
@@ -598,6 +610,67 @@ TEST_P(Measuring, ABeamOnAPartitionThatEndsShowsItsSidesOverThePartitionAndBeyon
         calculate(drawn);
         EXPECT_NEAR(figures().floor, 16.4, kTolerance);
         EXPECT_NEAR(figures().ceiling, (16.4 - 0.4) * std::sqrt(1.25) + 0.4 + 4 * (0.1 + 0.2), kTolerance);
+    }
+}
+
+TEST_P(Measuring, AWallThatReachesUpIntoTheBeamOnItHasItsFaceUpToItsTopAndTheBeamItsSideAbove)
+{
+    // A metre of what the beam, hanging from the deck 0.3 deep, shows above a wall of that height.
+    const auto above = [](double wall) { return Plan::kHeight - wall; };
+    // The walls of either room beside the whole partition.
+    const auto besideAll = [](double partition) { return 8 * Plan::kHeight + 4 * partition; };
+    const std::string wallToWall = beamOnPartition("beam", -0.15, 4.15);
+    constexpr double kEndingUnder = (4 + 2 + 2.1) * Plan::kHeight - 0.1 * 0.3 + 2.1 * 2.5 - 0.1 * 0.1;
+    struct Case {
+        const char* name;
+        Plan plan;
+        std::array<double, 2> walls, ceilings; ///< of rooms 101 and 102
+    };
+    for (const auto& [name, plan, walls, ceilings] : {
+             Case{"0.1 into it",
+                  partedRooms(2.5).add(wallToWall),
+                  {besideAll(2.5), besideAll(2.5)},
+                  {8 + 4 * above(2.5), 8 + 4 * above(2.5)}},
+             {"0.2 into it",
+              partedRooms(2.6).add(wallToWall),
+              {besideAll(2.6), besideAll(2.6)},
+              {8 + 4 * above(2.6), 8 + 4 * above(2.6)}},
+             {"just short of the deck",
+              partedRooms(2.69).add(wallToWall),
+              {besideAll(2.69), besideAll(2.69)},
+              {8 + 4 * above(2.69), 8 + 4 * above(2.69)}},
+             // Flush with room 101's face, 0.3 wide, over room 102 by 0.1, where it hides the partition's top: room
+             // 102's walls lose that and the beam's ends.
+             {"into a wider beam flush with one face",
+              partedRooms(2.45).add(beamOnPartition("beam", -0.15, 4.15, Plan::kHeight, 0.3, 2.15)),
+              {besideAll(2.45), besideAll(2.45) - 4 * 0.05 - 2 * 0.1 * 0.3},
+              {8 + 4 * above(2.45), 8 + 4 * 0.3}},
+             {"into a beam that hangs free",
+              partedRooms(2.4).add(beamOnPartition("beam", -0.15, 4.15, 2.6)),
+              {besideAll(2.4), besideAll(2.4)},
+              {8 + 4 * 0.2, 8 + 4 * 0.2}},
+             // Each room sees the beam's underside beyond the partition's end and its sides all along. Its walls lose
+             // where the beam bears into the east wall, and the partition's end where the beam hides it.
+             {"ending under a beam that runs on",
+              partedRooms(2.5, 2).add(wallToWall),
+              {kEndingUnder, kEndingUnder},
+              {8.2 + 2 * 0.3 + 2 * above(2.5), 8.2 + 2 * 0.3 + 2 * above(2.5)}},
+         }) {
+        for (const auto& [drawn, order] : plan.inBothOrders()) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, order));
+            calculate(drawn);
+            EXPECT_NEAR(figures("101").walls, walls[0], kTolerance);
+            EXPECT_NEAR(figures("102").walls, walls[1], kTolerance);
+            EXPECT_NEAR(figures("101").ceiling, ceilings[0], kTolerance);
+            EXPECT_NEAR(figures("102").ceiling, ceilings[1], kTolerance);
+        }
+    }
+    // Round a stub 2.6 high that ends where the beam on it ends: walls 43.74 outside and the stub's two sides and end;
+    // the ceiling the deck, and the beam's sides and end above the stub.
+    for (const auto& [drawn, order] : roundPartition(2.6).add(beamOnPartition("beam", -0.15, 2)).inBothOrders()) {
+        SCOPED_TRACE(fmt::format("round the stub, {}", order));
+        calculate(drawn);
+        expectAreas(43.74 + (2 * 2 + 0.2) * 2.6, 16.4, 16.4 + (2 * 2 + 0.2) * above(2.6));
     }
 }
 
