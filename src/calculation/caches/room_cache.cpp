@@ -48,12 +48,12 @@ Tessor::Body& CsDbCacheDataRoom::bodyClosedShellWorking()
     return lazy(mBodyClosedShellWorking, [&] { return towerOn(mProfileWorking); });
 }
 
-Tessor::Body CsDbCacheDataRoom::towerWithinOutline() const
+Tessor::Body CsDbCacheDataRoom::towerWithinOutline(const Reach& reach) const
 {
     if (mProfileWorking.rings().empty())
         return {};
-    VyrGeProfile outline = outlineOverColumns();
-    uniteInto(outline, mPlanBesideOutline);
+    VyrGeProfile outline = outlineOverColumns(reach);
+    uniteInto(outline, reach.besideOutline);
     return towerOn(outline);
 }
 
@@ -61,8 +61,8 @@ Tessor::Body& CsDbCacheDataRoom::bodyAroundPieces()
 {
     return lazy(mBodyAroundPieces, [&] {
         Tessor::Body air = bodyClosedShellOriginal();
-        if (!mBodyBeyondOpenEdges.isEmpty())
-            CsDbGeoFace3dManager::instance().safeBodyBoolOperation(air, mBodyBeyondOpenEdges,
+        if (!mReach.beyondOpenEdges.isEmpty())
+            CsDbGeoFace3dManager::instance().safeBodyBoolOperation(air, mReach.beyondOpenEdges,
                                                                    Tessor::BoolOperType::unite);
         return air;
     });
@@ -70,15 +70,15 @@ Tessor::Body& CsDbCacheDataRoom::bodyAroundPieces()
 
 Tessor::Body& CsDbCacheDataRoom::bodyAround(const Tessor::Body& piece)
 {
-    if (mPlanBesideOutline.isEmpty() || mProfileWorking.rings().empty())
+    if (mReach.besideOutline.isEmpty() || mProfileWorking.rings().empty())
         return bodyAroundPieces();
-    return bodies::overlap(piece, towerOn(outlineOverColumns())) ? bodyAroundPieces() : bodyClosedShellOriginal();
+    return bodies::overlap(piece, towerOn(outlineOverColumns(mReach))) ? bodyAroundPieces() : bodyClosedShellOriginal();
 }
 
-VyrGeProfile CsDbCacheDataRoom::outlineOverColumns() const
+VyrGeProfile CsDbCacheDataRoom::outlineOverColumns(const Reach& reach) const
 {
     VyrGeProfile outline(mProfileWorking.rings().front());
-    uniteInto(outline, mPlanOverColumns);
+    uniteInto(outline, reach.overColumns);
     return outline;
 }
 

@@ -3,12 +3,24 @@
 #include "calculation/caches/entity_cache.hpp"
 
 /// The geometry of one room, in the room's own coordinates: its outline, the elements that detection found around it,
-/// and two closed shells of the air between them.
+/// two closed shells of the air between them, and where that air reaches past the outline.
 ///
 /// The working shell is what the bounding elements enclose; they are measured where they touch it. The original shell
 /// also leaves out the pieces that stand into the room, such as beams and pilasters, and those are measured against it.
+/// Detection fills it all in, and measuring reads it.
 class CsDbCacheDataRoom {
 public:
+    /// Where the room's air reaches past its working outline, or shows it what stands there.
+    struct Reach {
+        /// Where the room goes on over the columns that its outline runs round without naming one alone all round.
+        VyrGeProfile overColumns;
+        /// Where beams that rest on walls lower than the room, beside its outline, show it their faces: what of them
+        /// lies behind those faces.
+        VyrGeProfile besideOutline;
+        /// The air beyond the edges of the outline that no element bounds; empty for a room without pieces.
+        Tessor::Body beyondOpenEdges;
+    };
+
     CsDbCacheDataRoom() = default;
     explicit CsDbCacheDataRoom(const VyrDbObjectId& spaceId) : mId(spaceId) {}
     /// A fresh cache of the same space.
@@ -33,8 +45,10 @@ public:
     /// of its own air.
     Tessor::Body& bodyAround(const Tessor::Body& piece);
     /// All that stands within the outer edge of the working profile, over the columns that it runs round in a notch, or
-    /// beside it where a beam on a wall bounds its air, at any height, its holes included.
-    [[nodiscard]] Tessor::Body towerWithinOutline() const;
+    /// beside it where a beam on a wall bounds its air, at any height, its holes included. Detection asks it of the
+    /// reach so far.
+    [[nodiscard]] Tessor::Body towerWithinOutline() const { return towerWithinOutline(mReach); }
+    [[nodiscard]] Tessor::Body towerWithinOutline(const Reach& reach) const;
 
     // Each is made when it is first asked for.
     CsDbCacheDataEntity& getEntityWallCache(const VyrDbObjectId& id) { return cacheIn(mWallCaches, id); }
@@ -64,18 +78,13 @@ public:
     CsArray<VyrDbObjectId> mTopRoofIds;       ///< when that is a roof, all the roofs that close the room with it
     CsArray<VyrDbObjectId> mMergedElementIds; ///< stub walls and columns that are measured with the walls they stand on
     CsArray<Modifier> mModifiers;
-    /// Where the room goes on over the columns that its outline runs round without naming one alone all round.
-    VyrGeProfile mPlanOverColumns;
-    /// Where beams that rest on walls lower than the room, beside its outline, show it their faces: what of them lies
-    /// behind those faces.
-    VyrGeProfile mPlanBesideOutline;
-    /// The air beyond the edges of the outline that no element bounds; empty for a room without pieces.
-    Tessor::Body mBodyBeyondOpenEdges;
+    /// Set once, with the shells.
+    Reach mReach;
 
 private:
     CsDbCacheDataEntity& cacheIn(EntityCacheMap& caches, const VyrDbObjectId& id);
     /// The outer edge of the working profile, with where the room goes on over the columns that it runs round.
-    [[nodiscard]] VyrGeProfile outlineOverColumns() const;
+    [[nodiscard]] VyrGeProfile outlineOverColumns(const Reach& reach) const;
 
     std::optional<KxGeMatrix3d> mEcsMat;
     std::optional<KxGeMatrix3d> mEcsMatInv;

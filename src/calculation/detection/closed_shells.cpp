@@ -70,6 +70,9 @@ public:
                 fillAlong(rings[index], index > 0, shell, height);
     }
 
+    /// Where the room goes on over the columns, as far as it has been filled in.
+    [[nodiscard]] const VyrGeProfile& filled() const { return mFilled; }
+
     /// The curved elements that the arc runs along: the one that it names, or where it names nothing, the columns.
     CsArray<VyrDbObjectId> curvedAlong(const VyrGeSegment& arc) const
     {
@@ -215,7 +218,7 @@ private:
             area = *rest;
         }
         const VyrGeProfile filled = partsTouching(area, mRoom.mProfileWorking);
-        uniteInto(mRoom.mPlanOverColumns, filled);
+        uniteInto(mFilled, filled);
         Tessor::Body air = filled.extrude(kZAxis * height);
         for (const Column* column : run)
             bodies::subtract(air, column->element->bodyWorking());
@@ -238,6 +241,7 @@ private:
 
     CsDbCacheDataRoom& mRoom;
     CsArray<Column> mColumns;
+    VyrGeProfile mFilled;
 };
 
 /// The air follows a free-standing element's body, which need not be a prism of the room's height.
@@ -351,7 +355,7 @@ void subtractProjectingPieces(CsDbCacheDataRoom& room, EntityCacheMap& elements)
 
 /// An element without a body stays: it may still be measured along the outline. So does one that cannot be tested,
 /// rather than the whole room failing for it; the failure is recorded all the same. The kept ones stay whatever.
-void dropUntouched(CsDbCacheDataRoom& room, EntityCacheMap& elements, const CsArray<VyrDbObjectId>& kept = {})
+void dropUntouched(CsDbCacheDataRoom& room, EntityCacheMap& elements, const CsArray<VyrDbObjectId>& kept)
 {
     for (auto entry = elements.begin(); entry != elements.end();) {
         bool stays = true;
@@ -445,12 +449,19 @@ void dropSealedLofts(CsDbCacheDataRoom& room)
     }
 }
 
+/// Beams that rest on walls lower than the room, or hang just above them, beside the outline.
+struct BeamsBeside {
+    /// What of them lies behind the faces that they show the room.
+    VyrGeProfile plan;
+    /// The ceilings that hold them, which may meet the room only along an edge.
+    CsArray<VyrDbObjectId> ceilingIds;
+};
+
 /// A beam may rest on a wall lower than the room, or hang just above it, beside the outline, and the room's air end on
 /// the outline at its face. What of it lies behind the faces that it shows the room above a wall is the room's to
 /// measure, as the next room measures what lies behind its own. Within a wall the beam shows no face, and beyond an
-/// open edge it stands in the next room. Gives the ceilings that hold such beams, which may meet the room only along an
-/// edge.
-CsArray<VyrDbObjectId> findBeamsBesideOutline(CsDbCacheDataRoom& room)
+/// open edge it stands in the next room.
+BeamsBeside findBeamsBesideOutline(CsDbCacheDataRoom& room, const CsDbCacheDataRoom::Reach& reach)
 {
     // Where the beam runs on from the room, its section touches the part in the room, which the original shell leaves
     // out.
@@ -465,14 +476,14 @@ CsArray<VyrDbObjectId> findBeamsBesideOutline(CsDbCacheDataRoom& room)
     });
     // What of a beam stands in the room, hanging free or under a ceiling, has left the shells already; what runs on
     // beyond the outline may still show the room a face there.
-    const Tessor::Body within = room.towerWithinOutline();
+    const Tessor::Body within = room.towerWithinOutline(reach);
     for (Beam& beam : beams)
         if (!beam.body.isEmpty())
             bodies::subtract(beam.body, within);
     beams.removeIf([](const Beam& beam) { return beam.body.isEmpty(); });
-    CsArray<VyrDbObjectId> holding;
+    BeamsBeside beside;
     if (beams.empty())
-        return holding;
+        return beside;
     // Over a low column the air is the room's that runs round the column, and the beam stands in it.
     VyrGeProfile walls;
     for (auto& [id, wall] : room.mWallCaches)
@@ -494,11 +505,11 @@ CsArray<VyrDbObjectId> findBeamsBesideOutline(CsDbCacheDataRoom& room)
             // An overlay may move each edge by the tolerance, and an area with it.
             if (!overWalls || overWalls->area() <= Tessor::gEpsAbs * plan.length())
                 continue;
-            uniteInto(room.mPlanBesideOutline, *overWalls);
-            holding.appendUnique(ceilingId);
+            uniteInto(beside.plan, *overWalls);
+            beside.ceilingIds.appendUnique(ceilingId);
         }
     }
-    return holding;
+    return beside;
 }
 
 /// A beam, a column or a plinth may run on into the next room or storey; what it covers there is not this room's loss.
@@ -561,7 +572,7 @@ void buildShells(CsDbCacheDataRoom& room, const Candidates& standing)
     addPiecesInHoles(room, columns, height);
 
     reachIntoNiches(room, room.mWallCaches);
-    dropUntouched(room, room.mWallCaches);
+    dropUntouched(room, room.mWallCaches, {});
     subtractProjectingPieces(room, room.mFloorCaches);
     subtractProjectingPieces(room, room.mCeilingCaches);
     cutWallsAt(room, height);
@@ -570,17 +581,19 @@ void buildShells(CsDbCacheDataRoom& room, const Candidates& standing)
     subtractModifiers(room);
     subtractFloorsAndCeilings(room);
     dropSealedLofts(room);
-    const CsArray<VyrDbObjectId> holdingBeamsBeside = findBeamsBesideOutline(room);
+    CsDbCacheDataRoom::Reach reach{.overColumns = columns.filled()};
+    BeamsBeside beamsBeside = findBeamsBesideOutline(room, reach);
     for (auto* slabs : {&room.mFloorCaches, &room.mCeilingCaches}) {
         reachIntoNiches(room, *slabs);
-        dropUntouched(room, *slabs, holdingBeamsBeside);
+        dropUntouched(room, *slabs, beamsBeside.ceilingIds);
     }
+    reach.besideOutline = std::move(beamsBeside.plan);
     // What the room sees: its working shell, and what of each beam beside the outline lies behind the faces that the
     // beam shows it, whether or not the beam also runs on into the room. Where a wall reaches up into the beam, the
     // face is the wall's up to its top, and the beam's above.
     Tessor::Body seen = room.bodyClosedShellWorking();
-    if (!room.mPlanBesideOutline.isEmpty()) {
-        Tessor::Body beside = room.mPlanBesideOutline.extrude(kZAxis * height);
+    if (!reach.besideOutline.isEmpty()) {
+        Tessor::Body beside = reach.besideOutline.extrude(kZAxis * height);
         for (auto& [id, wall] : room.mWallCaches)
             bodies::subtract(beside, wall.bodyWorking());
         bodies::unite(seen, beside);
@@ -588,7 +601,8 @@ void buildShells(CsDbCacheDataRoom& room, const Candidates& standing)
     for (auto* hosts : {&room.mWallCaches, &room.mFloorCaches, &room.mCeilingCaches})
         for (auto& [id, host] : *hosts)
             fitMergedPieces(room, host, seen);
-    room.mBodyBeyondOpenEdges = airBeyondOpenEdges(room, standing);
+    reach.beyondOpenEdges = airBeyondOpenEdges(room, standing);
+    room.mReach = std::move(reach);
 }
 
 } // namespace detection
