@@ -535,14 +535,24 @@ void fitMergedPieces(CsDbCacheDataRoom& room, CsDbCacheDataEntity& host, const T
 
 } // namespace
 
+Tessor::Body airAbove(CsDbCacheDataEntity& element, double bottom, double top)
+{
+    const Tessor::Body& body = element.bodyOriginalClean();
+    const Box3 extent = body.interval();
+    if (extent.isEmpty() || extent.max.z >= top - KxGeContext::gTol.point)
+        return {};
+    Tessor::Body air = bodies::prismBetween(cleanShadowOf(element), std::max(extent.min.z, bottom), top);
+    bodies::subtract(air, body);
+    return air;
+}
+
 Tessor::Body airOverLowColumns(const CsArray<CsDbCacheDataEntity*>& columns, double top)
 {
     Tessor::Body air;
     for (CsDbCacheDataEntity* column : columns) {
-        const double height = column->bodyWorking().interval().max.z;
-        if (height >= top - KxGeContext::gTol.point)
+        Tessor::Body over = airAbove(*column, -kInfinity, top);
+        if (over.isEmpty())
             continue;
-        Tessor::Body over = bodies::prismBetween(cleanShadowOf(*column), height, top);
         if (air.isEmpty())
             air = std::move(over);
         else

@@ -38,6 +38,9 @@ bool isRoof(const VyrDbObjectId& id);
 bool isMember(const VyrDbObjectId& id);
 /// Whether an element is a column that stands by itself, rather than being measured with the wall it stands on.
 bool isFreeColumn(const VyrDbObjectId& id, const CsDbCacheDataEntity& element);
+/// The air over the element from its base, or from the bottom if that is higher, up to the top, less the element
+/// without its openings; nothing over one that reaches the top.
+Tessor::Body airAbove(CsDbCacheDataEntity& element, double bottom, double top);
 /// The room goes on above a free column lower than it where its outline runs round the column, and the shells work out
 /// how far. Till then each phase takes for it the air over every such column that it meets, from the column's top up to
 /// the top, and the shells cut away what of that lies beyond the room.

@@ -183,20 +183,6 @@ void includeFootprint(VyrGeProfile& profile, VyrGeProfile footprint, WallsBeside
     }
 }
 
-/// The air over the element, from its base up to the top of the box, less the element without its openings; nothing
-/// over one that reaches the top.
-Tessor::Body airAbove(CsDbCacheDataEntity& element, const Box3& box)
-{
-    const Tessor::Body& body = element.bodyOriginalClean();
-    const Box3 extent = body.interval();
-    if (extent.isEmpty() || extent.max.z >= box.max.z - KxGeContext::gTol.point)
-        return {};
-    const double base = std::max(extent.min.z, box.min.z);
-    Tessor::Body air = bodies::prismBetween(cleanShadowOf(element), base, box.max.z);
-    bodies::subtract(air, body);
-    return air;
-}
-
 /// Pieces that stand into the room, and beams that hang free in it, are measured all round.
 bool hasPieces(const CsDbCacheDataRoom& room)
 {
@@ -276,7 +262,7 @@ Tessor::Body airBeyondOpenEdges(CsDbCacheDataRoom& room, const Candidates& stand
     // air itself. Above a free column lower than the room the next room may go on, and its air is there.
     for (auto& [id, wall] : room.mWallCaches)
         if (!isFreeColumn(id, wall))
-            bodies::subtract(air, airAbove(wall, shell));
+            bodies::subtract(air, airAbove(wall, shell.min.z, shell.max.z));
     return air;
 }
 
