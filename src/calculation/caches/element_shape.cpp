@@ -96,6 +96,14 @@ const CsArray<ElementShape::Opening>& ElementShape::openings()
     return lazy(mOpenings, [&] { return readOpenings(); });
 }
 
+std::optional<VyrDbStructuralMember::Kind> ElementShape::memberKind()
+{
+    if (!mMemberKind && mId.isKindOf(VyrDbStructuralMember::desc()))
+        if (const auto member = openForRead<VyrDbStructuralMember>(mId))
+            mMemberKind = member->memberKind();
+    return mMemberKind;
+}
+
 CsArray<ElementShape::Opening> ElementShape::readOpenings() const
 {
     KxDbObjectIdArray insertIds;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "family/elements/member.hpp"
 #include "geometry/face_manager.hpp"
 
 #include <optional>
@@ -37,6 +38,8 @@ public:
     const CsBodies& holes();
     /// Empty for anything but a wall.
     const CsArray<Opening>& openings();
+    /// None for anything but a structural member.
+    std::optional<VyrDbStructuralMember::Kind> memberKind();
 
 private:
     Tessor::Body swept(const KxGeVector3d& direction, double distance);
@@ -49,4 +52,5 @@ private:
     std::optional<CsBodies> mComponents, mHoles;
     std::optional<CsDbModifiers> mSeparateModifiers, mAppliedModifiers;
     std::optional<CsArray<Opening>> mOpenings;
+    std::optional<VyrDbStructuralMember::Kind> mMemberKind;
 };

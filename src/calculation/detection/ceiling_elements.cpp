@@ -256,7 +256,7 @@ void mergeMembers(CsDbCacheDataRoom& room, const Candidates& members)
     CsArray<CsDbCacheDataEntity> near = members.near(room, region);
     CsArray<CsDbCacheDataEntity*> columns;
     for (auto& member : near)
-        if (isFreeColumn(member.mId, member))
+        if (isFreeColumn(member))
             columns.push_back(&member);
     Tessor::Body overColumns = airOverLowColumns(columns, region.max.z);
     if (!overColumns.isEmpty())
@@ -430,12 +430,6 @@ void forEachBeamPart(
             if (piece.mIsMergedPiece && isMember(piece.mId))
                 visit(id, piece.mId, piece.bodyWorking());
     }
-}
-
-bool isFreeColumn(const VyrDbObjectId& id, const CsDbCacheDataEntity& element)
-{
-    const auto member = openForRead<VyrDbStructuralMember>(id);
-    return member && member->memberKind() == VyrDbStructuralMember::Kind::column && !element.mIsMergedPiece;
 }
 
 } // namespace detection

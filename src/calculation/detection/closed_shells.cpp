@@ -54,7 +54,7 @@ public:
     explicit ColumnsInOutline(CsDbCacheDataRoom& room) : mRoom(room)
     {
         for (auto& [id, element] : room.mWallCaches)
-            if (isFreeColumn(id, element))
+            if (isFreeColumn(element))
                 mColumns.push_back({id, &element, cleanShadowOf(element)});
     }
 
@@ -487,7 +487,7 @@ BeamsBeside findBeamsBesideOutline(CsDbCacheDataRoom& room, const CsDbCacheDataR
     // Over a low column the air is the room's that runs round the column, and the beam stands in it.
     VyrGeProfile walls;
     for (auto& [id, wall] : room.mWallCaches)
-        if (!isFreeColumn(id, wall))
+        if (!isFreeColumn(wall))
             uniteInto(walls, cleanShadowOf(wall));
     for (auto& [ceilingId, beam] : beams) {
         for (auto& [id, wall] : room.mWallCaches)
@@ -534,6 +534,17 @@ void fitMergedPieces(CsDbCacheDataRoom& room, CsDbCacheDataEntity& host, const T
 }
 
 } // namespace
+
+bool isColumn(const VyrDbObjectId& id)
+{
+    return VyrDbRbkCalculationManager::instance().getElementShape(id)->memberKind() ==
+           VyrDbStructuralMember::Kind::column;
+}
+
+bool isFreeColumn(CsDbCacheDataEntity& element)
+{
+    return element.shape().memberKind() == VyrDbStructuralMember::Kind::column && !element.mIsMergedPiece;
+}
 
 Tessor::Body airAbove(CsDbCacheDataEntity& element, double bottom, double top)
 {

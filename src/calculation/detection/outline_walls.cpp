@@ -81,7 +81,7 @@ Ring mergeColumns(CsDbCacheDataRoom& room, const Ring& ring)
         const VyrDbObjectId& before = ring[i];
         const VyrDbObjectId& column = cyclic(ring, i + 1);
         const VyrDbObjectId& after = cyclic(ring, i + 2);
-        if (!isMember(column) || !isWall(before) || !isWall(after) || !areWallsInterfering(before, column, after)) {
+        if (!isColumn(column) || !isWall(before) || !isWall(after) || !areWallsInterfering(before, column, after)) {
             remaining.push_back(column);
             continue;
         }

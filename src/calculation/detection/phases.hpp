@@ -36,8 +36,12 @@ double riseAboveFloorBand(CsDbCacheDataEntity& slab);
 
 bool isRoof(const VyrDbObjectId& id);
 bool isMember(const VyrDbObjectId& id);
+
+// Columns. The shells work out how far the room goes on over those lower than it, and their rules live there.
+/// Whether an element is a structural member that stands as a column; the family is asked once a command.
+bool isColumn(const VyrDbObjectId& id);
 /// Whether an element is a column that stands by itself, rather than being measured with the wall it stands on.
-bool isFreeColumn(const VyrDbObjectId& id, const CsDbCacheDataEntity& element);
+bool isFreeColumn(CsDbCacheDataEntity& element);
 /// The air over the element from its base, or from the bottom if that is higher, up to the top, less the element
 /// without its openings; nothing over one that reaches the top.
 Tessor::Body airAbove(CsDbCacheDataEntity& element, double bottom, double top);

@@ -42,7 +42,7 @@ void acceptTouchingWalls(CsDbCacheDataRoom& room, const Candidates& walls, const
     // Over a low column the room may see a column beyond it, or the end of a wall of the next room.
     CsArray<CsDbCacheDataEntity*> columns;
     for (auto& [id, element] : room.mWallCaches)
-        if (isFreeColumn(id, element))
+        if (isFreeColumn(element))
             columns.push_back(&element);
     if (const Tessor::Body overColumns = airOverLowColumns(columns, region.max.z); !overColumns.isEmpty())
         acceptTouching(overColumns);
@@ -68,7 +68,7 @@ void addMergedElementsAsModifiers(CsDbCacheDataRoom& room)
 {
     for (const auto& id : room.mMergedElementIds) {
         CsDbCacheDataEntity element(id, room.ecsMatInv());
-        room.mModifiers.push_back({eSubAreaMerged, isMember(id) ? element.bodyOriginal() : element.bodyWorking()});
+        room.mModifiers.push_back({eSubAreaMerged, isColumn(id) ? element.bodyOriginal() : element.bodyWorking()});
     }
 }
 
@@ -77,7 +77,7 @@ void dropCeilingsThatAreWalls(CsDbCacheDataRoom& room)
     for (const auto& [id, wall] : room.mWallCaches) {
         room.mCeilingCaches.erase(id);
         for (const auto& piece : wall.mSubAreas)
-            if (isMember(piece.mId))
+            if (isColumn(piece.mId))
                 room.mCeilingCaches.erase(piece.mId);
     }
 }

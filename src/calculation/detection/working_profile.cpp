@@ -261,7 +261,7 @@ Tessor::Body airBeyondOpenEdges(CsDbCacheDataRoom& room, const Candidates& stand
     // it or nothing does: the room goes on above a wall only where a hole of its outline names it, and then holds that
     // air itself. Above a free column lower than the room the next room may go on, and its air is there.
     for (auto& [id, wall] : room.mWallCaches)
-        if (!isFreeColumn(id, wall))
+        if (!isFreeColumn(wall))
             bodies::subtract(air, airAbove(wall, shell.min.z, shell.max.z));
     return air;
 }
