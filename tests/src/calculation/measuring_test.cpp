@@ -107,15 +107,6 @@ Plan roundPartition(double height)
         .space("101", {{0, 0}, {4, 0}, {4, 4.2}, {0, 4.2}, {0, 2.2}, {2, 2.2}, {2, 2}, {0, 2}});
 }
 
-/// A beam 0.3 deep along the partition of those rooms, with its top at that height.
-std::string beamOnPartition(std::string_view id, double from, double to, double top = Plan::kHeight, double width = 0.2,
-                            double y = 2.1)
-{
-    return fmt::format(R"({{"id": "{}", "type": "beam", "style": "Steel", "width": {}, "depth": 0.3,
-                           "from": [{}, {}, {}], "to": [{}, {}, {}]}})",
-                       id, width, from, y, top, to, y, top);
-}
-
 class Measuring : public PlacedModuleTest {
 protected:
     void calculate(const Plan& plan)
@@ -553,7 +544,7 @@ TEST_P(Measuring, ABeamOnAPartitionThatEndsShowsItsSidesOverThePartitionAndBeyon
 {
     // The partition 2.4 high runs to x = 2 or 1, and the beam from wall to wall on it, or hangs free 0.1 below the deck
     // over one 2.3 high.
-    const std::string wallToWall = beamOnPartition("beam", -0.15, 4.15);
+    const std::string wallToWall = Beam{}.between({-0.15, 2.1, 2.7}, {4.15, 2.1, 2.7});
     // A metre of the beam's side, and its end.
     constexpr double kSide = 0.3, kEnd = 0.2 * 0.3;
     struct Case {
@@ -567,10 +558,20 @@ TEST_P(Measuring, ABeamOnAPartitionThatEndsShowsItsSidesOverThePartitionAndBeyon
              Case{"to x = 2", partedRooms(2.4, 2).add(wallToWall), 26.88, 8.2, 8.2 + 4 * kSide},
              {"to x = 1", partedRooms(2.4, 1).add(wallToWall), 24.48, 8.3, 8.3 + 4 * kSide},
              {"end to end with another at the partition's end",
-              partedRooms(2.4, 2).add(beamOnPartition("beam", -0.15, 2)).add(beamOnPartition("other", 2, 4.15)), 26.88,
-              8.2, 8.2 + 4 * kSide},
-             {"hanging free", partedRooms(2.3, 2).add(beamOnPartition("beam", -0.15, 4.15, 2.6)), 26.67, 8.2,
+              partedRooms(2.4, 2)
+                  .add(Beam{}.between({-0.15, 2.1, 2.7}, {2, 2.1, 2.7}))
+                  .add(Beam{.id = "other"}.between({2, 2.1, 2.7}, {4.15, 2.1, 2.7})),
+              26.88, 8.2, 8.2 + 4 * kSide},
+             {"hanging free", partedRooms(2.3, 2).add(Beam{}.between({-0.15, 2.1, 2.6}, {4.15, 2.1, 2.6})), 26.67, 8.2,
               8.2 + 4 * kSide + 2 * 0.1 * 2},
+             // A longer beam across both rooms on x = 1 or 3 owns the crossing, and shows its sides in each room, 2
+             // long; the walls lose its end.
+             {"crossed over the partition",
+              partedRooms(2.4, 2).add(wallToWall).add(Beam{.id = "across"}.between({1, -0.15, 2.7}, {1, 4.35, 2.7})),
+              26.88 - kEnd, 8.2, 8.2 + (4 - 0.2) * kSide + 2 * 2 * kSide},
+             {"crossed beyond the partition",
+              partedRooms(2.4, 2).add(wallToWall).add(Beam{.id = "across"}.between({3, -0.15, 2.7}, {3, 4.35, 2.7})),
+              26.88 - kEnd, 8.2, 8.2 + (4 - 0.2) * kSide + 2 * 2 * kSide},
          }) {
         for (const auto& [drawn, order] : plan.inBothOrders()) {
             SCOPED_TRACE(fmt::format("{}, {}", name, order));
@@ -582,8 +583,8 @@ TEST_P(Measuring, ABeamOnAPartitionThatEndsShowsItsSidesOverThePartitionAndBeyon
     // Round the partition on both sides, with the beam from wall to wall or ending at x = 2.5.
     for (const auto& [name, plan, walls, ceiling] : {
              std::tuple{"round it", roundPartition(2.4).add(wallToWall), 53.76, 16.4 + 8 * kSide},
-             {"round it, ending beyond it", roundPartition(2.4).add(beamOnPartition("beam", -0.15, 2.5)), 53.82,
-              16.4 + 4 * kSide + 2 * 0.5 * kSide + kEnd},
+             {"round it, ending beyond it", roundPartition(2.4).add(Beam{}.between({-0.15, 2.1, 2.7}, {2.5, 2.1, 2.7})),
+              53.82, 16.4 + 4 * kSide + 2 * 0.5 * kSide + kEnd},
          }) {
         for (const auto& [drawn, order] : plan.inBothOrders()) {
             SCOPED_TRACE(fmt::format("{}, {}", name, order));
@@ -619,7 +620,7 @@ TEST_P(Measuring, AWallThatReachesUpIntoTheBeamOnItHasItsFaceUpToItsTopAndTheBea
     const auto above = [](double wall) { return Plan::kHeight - wall; };
     // The walls of either room beside the whole partition.
     const auto besideAll = [](double partition) { return 8 * Plan::kHeight + 4 * partition; };
-    const std::string wallToWall = beamOnPartition("beam", -0.15, 4.15);
+    const std::string wallToWall = Beam{}.between({-0.15, 2.1, 2.7}, {4.15, 2.1, 2.7});
     constexpr double kEndingUnder = (4 + 2 + 2.1) * Plan::kHeight - 0.1 * 0.3 + 2.1 * 2.5 - 0.1 * 0.1;
     struct Case {
         const char* name;
@@ -642,11 +643,11 @@ TEST_P(Measuring, AWallThatReachesUpIntoTheBeamOnItHasItsFaceUpToItsTopAndTheBea
              // Flush with room 101's face, 0.3 wide, over room 102 by 0.1, where it hides the partition's top: room
              // 102's walls lose that and the beam's ends.
              {"into a wider beam flush with one face",
-              partedRooms(2.45).add(beamOnPartition("beam", -0.15, 4.15, Plan::kHeight, 0.3, 2.15)),
+              partedRooms(2.45).add(Beam{.width = 0.3}.between({-0.15, 2.15, 2.7}, {4.15, 2.15, 2.7})),
               {besideAll(2.45), besideAll(2.45) - 4 * 0.05 - 2 * 0.1 * 0.3},
               {8 + 4 * above(2.45), 8 + 4 * 0.3}},
              {"into a beam that hangs free",
-              partedRooms(2.4).add(beamOnPartition("beam", -0.15, 4.15, 2.6)),
+              partedRooms(2.4).add(Beam{}.between({-0.15, 2.1, 2.6}, {4.15, 2.1, 2.6})),
               {besideAll(2.4), besideAll(2.4)},
               {8 + 4 * 0.2, 8 + 4 * 0.2}},
              // Each room sees the beam's underside beyond the partition's end and its sides all along. Its walls lose
@@ -667,7 +668,8 @@ TEST_P(Measuring, AWallThatReachesUpIntoTheBeamOnItHasItsFaceUpToItsTopAndTheBea
     }
     // Round a stub 2.6 high that ends where the beam on it ends: walls 43.74 outside and the stub's two sides and end;
     // the ceiling the deck, and the beam's sides and end above the stub.
-    for (const auto& [drawn, order] : roundPartition(2.6).add(beamOnPartition("beam", -0.15, 2)).inBothOrders()) {
+    for (const auto& [drawn, order] :
+         roundPartition(2.6).add(Beam{}.between({-0.15, 2.1, 2.7}, {2, 2.1, 2.7})).inBothOrders()) {
         SCOPED_TRACE(fmt::format("round the stub, {}", order));
         calculate(drawn);
         expectAreas(43.74 + (2 * 2 + 0.2) * 2.6, 16.4, 16.4 + (2 * 2 + 0.2) * above(2.6));
