@@ -156,14 +156,24 @@ Tessor::Body prismOver(const VyrGeProfile& area, const Tessor::Body& body)
     return bodies::prismBetween(area, box.min.z - height, box.max.z + height);
 }
 
+/// What of the plan a ceiling covers: its shadow less those of its holes.
+VyrGeProfile coverOf(CsDbCacheDataEntity& ceiling)
+{
+    VyrGeProfile cover = cleanShadowOf(ceiling);
+    for (auto& hole : ceiling.mSubAreas)
+        if (hole.mSubAreaType == eSubAreaHole && !cover.isEmpty())
+            cover = cover.subtract(shadowOf(hole.bodyWorking())).value_or(VyrGeProfile());
+    return cover;
+}
+
 struct Part {
     CsDbCacheDataEntity* ceiling;     ///< null for what touches none, which hangs free
     std::optional<Tessor::Body> body; ///< none for the whole beam
 };
 
 /// The beam cut where the ceilings that it is part of meet, each part under one of them. Where two overlap, the part
-/// is the lower one's, and of two at one height the earlier's, as the body that they share is. What lies under none
-/// touches no slab above it.
+/// is the lower one's, and of two at one height the earlier's, as the body that they share is. What lies under none,
+/// or under a hole, touches no slab above it.
 CsArray<Part> partsUnder(const Group& ceilings, CsDbCacheDataEntity& beam)
 {
     const VyrGeProfile plan = cleanShadowOf(beam);
@@ -181,7 +191,7 @@ CsArray<Part> partsUnder(const Group& ceilings, CsDbCacheDataEntity& beam)
 
     CsArray<VyrGeProfile> shadows;
     for (auto* ceiling : ceilings)
-        shadows.push_back(cleanShadowOf(*ceiling));
+        shadows.push_back(coverOf(*ceiling));
     struct Own {
         std::size_t ceiling;
         VyrGeProfile area;

@@ -12,12 +12,13 @@
 #include <algorithm>
 
 namespace detection {
-namespace {
 
 VyrGeProfile shadowOf(const Tessor::Body& body)
 {
     return CsDbGeoFace3dManager::instance().getBodyProjection(body, KxGePlane::kXYPlane, false);
 }
+
+namespace {
 
 bool mayOverlap(const VyrGeProfile& profile, const Tessor::Body& body)
 {

@@ -13,6 +13,9 @@ VyrGeProfile deriveWorkingProfile(CsDbCacheDataRoom& room);
 /// Nothing for a room without pieces.
 Tessor::Body airBeyondOpenEdges(CsDbCacheDataRoom& room, const Candidates& standing);
 
+/// The body seen from below.
+VyrGeProfile shadowOf(const Tessor::Body& body);
+
 /// The element's clean body seen from below.
 VyrGeProfile cleanShadowOf(CsDbCacheDataEntity& element);
 

@@ -68,16 +68,22 @@ struct Overlaps : PlacedModuleTest {
         return ::ceilingsByMaterial(room, GetParam());
     }
 
-    /// The room's ceilings by material, as given and with the file reversed, once its walls have come out as given.
+    /// The room's ceilings by material, once its walls have come out as given.
+    void expectCeilingsAsListed(const Plan& plan, double walls, const std::map<CString, double>& ceilings)
+    {
+        const auto found = ceilingsByMaterial(plan, walls);
+        EXPECT_EQ(found.size(), ceilings.size());
+        for (const auto& [material, area] : ceilings)
+            EXPECT_NEAR(found.contains(material) ? found.at(material) : 0, area, 1e-6) << material;
+    }
+
+    /// The same as given and with the file reversed.
     void expectCeilings(std::string_view name, const Plan& plan, double walls,
                         const std::map<CString, double>& ceilings)
     {
         for (const auto& [drawn, order] : plan.inBothOrders()) {
             SCOPED_TRACE(fmt::format("{}, {}", name, order));
-            const auto found = ceilingsByMaterial(drawn, walls);
-            EXPECT_EQ(found.size(), ceilings.size());
-            for (const auto& [material, area] : ceilings)
-                EXPECT_NEAR(found.contains(material) ? found.at(material) : 0, area, 1e-6) << material;
+            expectCeilingsAsListed(drawn, walls, ceilings);
         }
     }
 
@@ -281,6 +287,68 @@ TEST_P(Overlaps, APartOfABeamThatTouchesNoSlabHangsFreeInItsOwnFinish)
             plan.add(element);
         expectCeilings(name, plan, walls, ceilings);
     }
+}
+
+TEST_P(Overlaps, APartOfABeamUnderAHoleOfItsDeckHangsFreeInItsOwnFinish)
+{
+    // Under a hole the beam shows its underside and sides in its own finish, as under a gap between two slabs. In a
+    // room 8 by 4 the hole runs across the room over x = 3 to 5; in one 6 by 4 it is 2 by 2, from x = 2 and y = 1,
+    // and the beam runs through its middle, ends in it, runs astride its edge or across it.
+    constexpr double kEnd = 0.2 * 0.3, kSide = 0.3;
+    const auto holed = [](double width, std::string_view hole) {
+        return Plan().room(width, 4).change("ceiling", fmt::format(R"({{"holes": [{}]}})", hole));
+    };
+    const Plan across = holed(8, "[[3, 0], [5, 0], [5, 4], [3, 4]]");
+    const Plan within = holed(6, "[[2, 1], [4, 1], [4, 3], [2, 3]]");
+    // A roof over a room 5 by 4 rises 0.3 in 1 towards the north, from 2.7 over the south wall, and has a window of 2
+    // by 2 from x = 1 and y = 1, under which runs a rafter flush with the roof.
+    const double slope = std::sqrt(1 + 0.3 * 0.3);
+    Plan roofed = Plan().room().remove("ceiling");
+    for (const char* wall : {"south", "east", "north", "west"})
+        roofed.change(wall, R"({"height": 4})");
+    roofed.add(R"({"id": "roof", "type": "roofSlab", "style": "Roof", "holes": [[[1, 1], [3, 1], [3, 3], [1, 3]]],
+                   "underside": [[-0.3, -0.3, 2.61], [5.3, -0.3, 2.61], [5.3, 4.3, 3.99], [-0.3, 4.3, 3.99]]})");
+    roofed.add(R"({"id": "beam", "type": "beam", "style": "Steel", "width": 0.2, "depth": 0.3,
+                   "from": [2, -0.15, 2.655], "to": [2, 4.15, 3.945]})");
+    struct Case {
+        const char* name;
+        Plan plan;
+        double walls;
+        std::map<CString, double> ceilings;
+    };
+    for (const auto& [name, plan, walls, ceilings] : {
+             Case{"across the room",
+                  Plan(across).add(beamBetween("beam", {-0.15, 2}, {8.15, 2}, 2.7)),
+                  24 * 2.7 - 2 * kEnd,
+                  {{"Concrete", 24 + 2 * kSide * 6}, {"Steel", 0.2 * 2 + 2 * kSide * 2}}},
+             {"through its middle",
+              Plan(within).add(beamBetween("beam", {-0.15, 2}, {6.15, 2}, 2.7)),
+              20 * 2.7 - 2 * kEnd,
+              {{"Concrete", 20 + 2 * kSide * 4}, {"Steel", 0.2 * 2 + 2 * kSide * 2}}},
+             {"through two holes side by side",
+              holed(6, "[[2, 1], [3, 1], [3, 3], [2, 3]], [[3, 1], [4, 1], [4, 3], [3, 3]]")
+                  .add(beamBetween("beam", {-0.15, 2}, {6.15, 2}, 2.7)),
+              20 * 2.7 - 2 * kEnd,
+              {{"Concrete", 20 + 2 * kSide * 4}, {"Steel", 0.2 * 2 + 2 * kSide * 2}}},
+             {"ending under it",
+              Plan(within).add(beamBetween("beam", {-0.15, 2}, {3, 2}, 2.7)),
+              20 * 2.7 - kEnd,
+              {{"Concrete", 20 + 2 * kSide * 2}, {"Steel", 0.2 * 1 + 2 * kSide * 1 + kEnd}}},
+             {"astride its edge",
+              Plan(within).add(beamBetween("beam", {-0.15, 1}, {6.15, 1}, 2.7)),
+              20 * 2.7 - 2 * kEnd,
+              {{"Concrete", 20 + 2 * kSide * 4 + kSide * 2}, {"Steel", 0.1 * 2 + kSide * 2}}},
+             {"across it",
+              Plan(within).add(beamBetween("beam", {3, -0.15}, {3, 4.15}, 2.7)),
+              20 * 2.7 - 2 * kEnd,
+              {{"Concrete", 20 + 2 * kSide * 2}, {"Steel", 0.2 * 2 + 2 * kSide * 2}}},
+             // The beam's ends in the walls are square to its slope.
+             {"under a roof window",
+              roofed,
+              5 * 2.7 + 5 * 3.9 + 2 * 4 * 3.3 - 2 * kEnd * slope,
+              {{"Timber", (20 - 4 + 2 * kSide * 2) * slope}, {"Steel", (0.2 + 2 * kSide) * 2 * slope}}},
+         })
+        expectCeilings(name, plan, walls, ceilings);
 }
 
 TEST_P(Overlaps, EachLumpOfABeamThatAnotherCrossesIsPartOfTheSlabAboveIt)
