@@ -361,21 +361,33 @@ bool ownsCrossing(const Beam& one, const Beam& other, const Box3& crossing)
 
 /// Where two beams cross, the crossing is one's, and the other falls into lumps. Each part of either lies under the
 /// ceiling that measures it, or hangs free, so the crossing is measured once, and in a finish that the order of the
-/// file does not decide.
+/// file does not decide. Every crossing is decided on the beams as they are drawn, before any of them is cut, so that
+/// no crossing hangs on which of the others was cut first.
 void separateCrossingBeams(CsDbCacheDataRoom& room)
 {
     CsArray<Beam> beams = beamsIn(room);
-    for (auto one = beams.begin(); one != beams.end(); ++one) {
-        for (auto other = std::next(one); other != beams.end(); ++other) {
-            const Box3 crossing = crossingOf(*one, *other);
+    struct Cut {
+        std::size_t owner, cut;
+    };
+    CsArray<Cut> cuts;
+    for (std::size_t one = 0; one < beams.size(); ++one) {
+        for (std::size_t other = one + 1; other < beams.size(); ++other) {
+            const Box3 crossing = crossingOf(beams[one], beams[other]);
             if (crossing.isEmpty())
                 continue;
-            const bool oneOwns = ownsCrossing(*one, *other, crossing);
-            for (auto* part : (oneOwns ? *other : *one).parts)
-                for (const auto* kept : (oneOwns ? *one : *other).parts)
-                    bodies::subtract(*part, *kept);
+            const bool oneOwns = ownsCrossing(beams[one], beams[other], crossing);
+            cuts.push_back(oneOwns ? Cut{one, other} : Cut{other, one});
         }
     }
+    std::map<std::size_t, CsArray<Tessor::Body>> ownersAsDrawn;
+    for (const auto& [owner, cut] : cuts)
+        if (!ownersAsDrawn.contains(owner))
+            for (const auto* part : beams[owner].parts)
+                ownersAsDrawn[owner].push_back(*part);
+    for (const auto& [owner, cut] : cuts)
+        for (auto* part : beams[cut].parts)
+            for (const auto& kept : ownersAsDrawn.at(owner))
+                bodies::subtract(*part, kept);
 }
 
 } // namespace

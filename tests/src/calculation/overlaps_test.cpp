@@ -426,6 +426,41 @@ TEST_P(Overlaps, WhereTwoBeamsCrossTheCrossingIsTheDeeperOnes)
                    16 * 2.7 - 4 * kEnd, {{"Concrete", 16}, {"Steel", kAcross}, {"Oak", kAcross + 2 * kCrossing}});
 }
 
+TEST_P(Overlaps, WhereThreeBeamsCrossEachCrossingIsOwnedAsTheyAreDrawn)
+{
+    // In a room 5 by 5, free beams 0.3 deep: oak along y = 1.5, pine along x = 3.5, which bears 0.05 further into the
+    // north wall and is the larger, and steel 0.3 wide on the diagonal from the west wall to the north wall, which
+    // crosses the oak at x = 0.5 and the pine at y = 4.5. The steel owns both of its crossings and the pine the third,
+    // whatever the order of the file, though the pine is the smaller once the steel has cut it.
+    const double across = 0.3 * std::sqrt(2.0), steelLength = 4 * std::sqrt(2.0);
+    constexpr double kAllRound = 2 * (0.2 + 0.3), kEnd = 0.2 * 0.3;
+    const std::array<std::string, 3> beams{
+        beamBetween("oak", {-0.15, 1.5}, {5.15, 1.5}, 2.5, 0.3, "Oak"),
+        beamBetween("pine", {3.5, -0.15}, {3.5, 5.2}, 2.5, 0.3, "Pine"),
+        R"({"id": "steel", "type": "beam", "style": "Steel", "width": 0.3, "depth": 0.3,
+            "from": [-0.15, 0.85, 2.5], "to": [4.15, 5.15, 2.5]})"};
+    // A crossing that a beam loses takes its faces within the other; one that it owns loses what the other covers of
+    // its sides, 0.2 by 0.3 on each, and 0.2 / sin 45 by 0.3 on the diagonal one.
+    const std::map<CString, double> ceilings{{"Concrete", 25},
+                                             {"Oak", kAllRound * (5 - 0.2 - across)},
+                                             {"Pine", kAllRound * (5 - across) - 2 * kEnd},
+                                             {"Steel", 4 * 0.3 * steelLength - 4 * kEnd * std::sqrt(2.0)}};
+    std::array<std::size_t, 3> order{0, 1, 2};
+    do {
+        Plan plan = Plan()
+                        .set(R"({"styles": {"Oak": {"type": "member", "material": "Oak"},
+                                            "Pine": {"type": "member", "material": "Pine"}}})")
+                        .room(5, 5);
+        std::string listed = "beams in the order";
+        for (const std::size_t beam : order) {
+            plan.add(beams[beam]);
+            listed += fmt::format(" {}", beam);
+        }
+        SCOPED_TRACE(listed);
+        expectCeilingsAsListed(plan, 20 * 2.7 - 4 * kEnd - 2 * 0.3 * across, ceilings);
+    } while (std::ranges::next_permutation(order).found);
+}
+
 TEST_P(Overlaps, WhereOneBeamBearsOnAnotherNeitherIsSeen)
 {
     // The upper beam runs along y at x = 2, the lower one along x at y = 2; they bear into the walls.
