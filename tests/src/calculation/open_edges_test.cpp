@@ -592,6 +592,50 @@ TEST_P(OpenEdges, ABeamOfTheNextRoomOverALowColumnAtTheEdgeStaysOutOfThisRoom)
     }
 }
 
+TEST_P(OpenEdges, AFreeBeamOverALowColumnInTheNotchOfARoomInAHoleCountsThereOnce)
+{
+    // Room 102, from x = 3 to 5 and y = 1 to 3, is drawn in a hole of room 101, 8 by 4; its outline runs round a column
+    // 1.5 high in a notch of its west edge, from y = 1.8 to 2.2. A free beam along y, its top at 2.5, runs along that
+    // edge, astride it or over the column. Above the column its faces are room 102's, which goes on over it: room 101
+    // sees the column's face on the edge, but nothing above it. Over both rooms the figures are those of one room round
+    // the column.
+    constexpr double kAllRound = 2 * (0.2 + 0.3), kEnd = 0.2 * 0.3;
+    const std::string low = column("column", {3, 1.8}, {3.4, 2.2}, 1.5);
+    const Plan whole =
+        Plan().shell(8, 4).space("101", {{0, 0}, {8, 0}, {8, 4}, {0, 4}}).change("room 101", R"({"holes": [[[3, 1.8],
+            [3.4, 1.8], [3.4, 2.2], [3, 2.2]]]})");
+    const Plan split = Plan()
+                           .shell(8, 4)
+                           .space("101", {{0, 0}, {8, 0}, {8, 4}, {0, 4}})
+                           .change("room 101", R"({"holes": [[[3, 1], [5, 1], [5, 3], [3, 3]]]})")
+                           .space("102", {{3, 1}, {5, 1}, {5, 3}, {3, 3}, {3, 2.2}, {3.4, 2.2}, {3.4, 1.8}, {3, 1.8}});
+    struct Case {
+        const char* name;
+        double x, to;
+        double beamIn101, beamIn102;
+    };
+    for (const auto& [name, x, to, beamIn101, beamIn102] : {
+             Case{"along the edge", 2.9, 4.15, kAllRound * 4, 0},
+             {"astride the edge", 3, 4.15, kAllRound * 2 + kAllRound / 2 * 2, kAllRound / 2 * 2},
+             {"over the column", 3.1, 4.15, kAllRound * 2, kAllRound * 2},
+             {"ending over the column", 3.1, 2, kAllRound * 1, kAllRound * 1 + kEnd},
+         }) {
+        const std::string over = beam({x, -0.15}, {x, to}, 2.5);
+        for (const auto& [drawn, order] : Plan(split).add(low).add(over).inBothOrders()) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, order));
+            calculate(Plan(whole).add(low).add(over), true);
+            const Areas inOne = areasOf("101");
+            EXPECT_NEAR(inOne.ceiling, 32 + beamIn101 + beamIn102, kTolerance);
+            calculate(drawn, true);
+            const Areas in101 = areasOf("101"), in102 = areasOf("102");
+            EXPECT_NEAR(in101.ceiling, 28 + beamIn101, kTolerance);
+            EXPECT_NEAR(in102.ceiling, 4 + beamIn102, kTolerance);
+            EXPECT_NEAR(in101.walls + in102.walls, inOne.walls, kTolerance);
+            EXPECT_NEAR(in101.floor + in102.floor, inOne.floor, kTolerance);
+        }
+    }
+}
+
 TEST_P(OpenEdges, NothingThatStandsAwayFromTheNextRoomChangesItsFigures)
 {
     // Across room 101, flush with the edge; beyond 2 m and beyond twice a wall's depth from room 102.
