@@ -7,7 +7,8 @@
 ///
 /// The face is a wall on a wall or a column, its top included; a floor on the floor slab and on all sides of a plinth;
 /// a ceiling under a deck and all round a beam. Beams under a deck are that deck's; one that hangs free, or under a
-/// gap in the deck, is of its own material. Under a gap the air ends at the top of the walls, with no finish there.
+/// gap in the deck or a hole of it, is of its own material. Under a gap the air ends at the top of the walls, with no
+/// finish there.
 /// Walls are compared as totals only: which finish a column's sides take is for the material rules to say.
 ///
 /// Where the room book rightly decides otherwise than a count of cells, the buildings stay out of it: every deck's
@@ -108,6 +109,8 @@ struct Deck {
     };
     int from; ///< its west edge; the first deck's is the building's
     Kind kind;
+    /// A stretch without a deck that is drawn as a hole across the deck before it, where there is one.
+    bool isHole = false;
 
     /// A stretch without a deck: a beam under it hangs free, in its own finish.
     static constexpr Kind kNone{nullptr, "Steel", 0};
@@ -121,7 +124,7 @@ using Finish = std::pair<Surface, std::string>;
 constexpr std::array kSurfaceNames{"walls", "floor", "ceiling"};
 
 /// A building of one storey: outer walls round the clear width and depth, partitions, rooms, decks over all or with
-/// gaps between them, and what stands in the rooms.
+/// gaps between them or holes across them, and what stands in the rooms.
 struct Building {
     int width = 0, depth = 0;
     std::vector<Box> partitions;
@@ -326,6 +329,7 @@ public:
         for (std::size_t i = 0; i < mBuilding.partitions.size(); ++i)
             if (chance(35))
                 lowPartitionUnderABeam(i);
+        holesInTheDeck();
         return mBuilding;
     }
 
@@ -423,6 +427,15 @@ private:
             const Deck narrow{joint->from - 2, Deck::kNone};
             b.decks.insert(joint, narrow);
         }
+    }
+
+    /// A stretch without a deck may be a hole across the deck to the west of it. Drawn last, so that the buildings
+    /// drawn before holes were are drawn as they were.
+    void holesInTheDeck()
+    {
+        std::vector<Deck>& decks = mBuilding.decks;
+        for (std::size_t i = 1; i < decks.size(); ++i)
+            decks[i].isHole = decks[i].isGap() && !decks[i - 1].isGap() && chance(50);
     }
 
     /// Full or low, free in a room (in a hole of its outline that names it or not), against a wall or at an open
@@ -754,15 +767,25 @@ std::vector<std::string> elementsOf(const Building& b)
                                     {body.x1 == w ? w + half : body.x1 + kInner / 2, y}, body.z1));
         }
     }
+    const auto endOf = [&](std::size_t i) { return i + 1 < b.decks.size() ? b.decks[i + 1].from : w + kOuter; };
     for (std::size_t i = 0; i < b.decks.size(); ++i) {
-        const auto& [from, kind] = b.decks[i];
-        if (b.decks[i].isGap())
+        const Deck& deck = b.decks[i];
+        if (deck.isGap())
             continue;
-        const int to = i + 1 < b.decks.size() ? b.decks[i + 1].from : w + kOuter;
-        elements.push_back(
-            fmt::format(R"({{"id": "deck {}", "type": "slab", "style": "{}", "top": {}, "outline": [{}, {}, {}, {}]}})",
-                        i + 1, kind.style, Plan::kHeight + kind.thickness, point(from, -kOuter), point(to, -kOuter),
-                        point(to, d + kOuter), point(from, d + kOuter)));
+        // A hole runs across the rooms, within the deck's outline.
+        int to = endOf(i);
+        std::string holes;
+        if (i + 1 < b.decks.size() && b.decks[i + 1].isHole) {
+            const int from = b.decks[i + 1].from;
+            to = endOf(i + 1);
+            const int end = std::min(to, w + half);
+            holes = fmt::format(R"(, "holes": [[{}, {}, {}, {}]])", point(from, -half), point(end, -half),
+                                point(end, d + half), point(from, d + half));
+        }
+        elements.push_back(fmt::format(
+            R"({{"id": "deck {}", "type": "slab", "style": "{}", "top": {}, "outline": [{}, {}, {}, {}]{}}})", i + 1,
+            deck.kind.style, Plan::kHeight + deck.kind.thickness, point(deck.from, -kOuter), point(to, -kOuter),
+            point(to, d + kOuter), point(deck.from, d + kOuter), holes));
     }
     std::string modifiers;
     for (const Box& plinth : b.plinths)
