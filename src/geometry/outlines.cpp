@@ -23,6 +23,20 @@ void uniteInto(VyrGeProfile& profile, const VyrGeProfile& area)
     profile = profile.isEmpty() ? area : profile.unite(area).value_or(profile);
 }
 
+Parting partByPrecedence(const VyrGeProfile& area, const CsArray<const VyrGeProfile*>& plans)
+{
+    Parting parting;
+    std::optional<VyrGeProfile> rest = area;
+    for (const VyrGeProfile* plan : plans) {
+        std::optional<VyrGeProfile> own = rest ? rest->intersect(*plan) : std::nullopt;
+        if (own)
+            rest = rest->subtract(*own);
+        parting.parts.push_back(own.value_or(VyrGeProfile()));
+    }
+    parting.rest = rest.value_or(VyrGeProfile());
+    return parting;
+}
+
 VyrGeProfile takeHoles(VyrGeProfile& profile)
 {
     VyrGeProfile holes;

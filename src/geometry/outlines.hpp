@@ -13,6 +13,14 @@ void reverseRings(VyrGeProfile& profile);
 /// Adds the area to the profile. Where the modeller cannot unite the two, the profile stays as it was.
 void uniteInto(VyrGeProfile& profile, const VyrGeProfile& area);
 
+/// An area parted between plans in their order of precedence: each plan has what of the area lies in it and in none
+/// before it.
+struct Parting {
+    CsArray<VyrGeProfile> parts; ///< one for each plan, in their order; empty where a plan has nothing
+    VyrGeProfile rest;           ///< what lies in none of them
+};
+Parting partByPrecedence(const VyrGeProfile& area, const CsArray<const VyrGeProfile*>& plans);
+
 /// Takes the rings of negative area out of the profile.
 VyrGeProfile takeHoles(VyrGeProfile& profile);
 

@@ -176,57 +176,50 @@ struct Part {
 /// or under a hole, touches no slab above it.
 CsArray<Part> partsUnder(const Group& ceilings, CsDbCacheDataEntity& beam)
 {
-    const VyrGeProfile plan = cleanShadowOf(beam);
+    const VyrGeProfile plan = shadowOf(beam.bodyWorking());
     // An overlay may move each edge by the tolerance, and an area with it.
     const double tolerance = Tessor::gEpsAbs * plan.length();
-    const auto coveredBy = [&](const VyrGeProfile& area) {
-        const auto covered = area.intersect(plan);
-        return covered ? covered->area() : 0.0;
-    };
-    // Whether one has the part under both: it is the lower, or at the same height the earlier.
-    const auto precedes = [&](std::size_t one, std::size_t other) {
-        const double below = elevationOf(ceilings[other]) - elevationOf(ceilings[one]);
-        return below > Tessor::gEpsAbs || (below >= -Tessor::gEpsAbs && one < other);
-    };
+    Group precedence = ceilings;
+    std::ranges::stable_sort(precedence, [](CsDbCacheDataEntity* one, CsDbCacheDataEntity* other) {
+        return elevationOf(other) - elevationOf(one) > Tessor::gEpsAbs;
+    });
+    CsArray<VyrGeProfile> covers;
+    for (auto* ceiling : precedence)
+        covers.push_back(coverOf(*ceiling));
+    CsArray<const VyrGeProfile*> plans;
+    for (const VyrGeProfile& cover : covers)
+        plans.push_back(&cover);
+    auto [areas, hanging] = partByPrecedence(plan, plans);
 
-    CsArray<VyrGeProfile> shadows;
-    for (auto* ceiling : ceilings)
-        shadows.push_back(coverOf(*ceiling));
     struct Own {
-        std::size_t ceiling;
+        CsDbCacheDataEntity* ceiling;
         VyrGeProfile area;
     };
     CsArray<Own> owns;
-    double hanging = plan.area();
-    for (std::size_t index = 0; index < ceilings.size(); ++index) {
-        VyrGeProfile own = shadows[index];
-        for (std::size_t other = 0; other < ceilings.size() && !own.isEmpty(); ++other)
-            if (precedes(other, index))
-                own = own.subtract(shadows[other]).value_or(VyrGeProfile());
-        const double covered = coveredBy(own);
-        if (covered <= tolerance)
-            continue;
-        hanging -= covered;
-        owns.push_back({index, std::move(own)});
+    for (auto* ceiling : ceilings) {
+        VyrGeProfile& area =
+            areas[static_cast<std::size_t>(std::ranges::find(precedence, ceiling) - precedence.begin())];
+        if (area.area() > tolerance)
+            owns.push_back({ceiling, std::move(area)});
     }
     if (owns.empty())
         return {{nullptr, std::nullopt}};
-    const bool hangsFreeAnywhere = hanging > tolerance;
+    const bool hangsFreeAnywhere = hanging.area() > tolerance;
     if (owns.size() == 1 && !hangsFreeAnywhere)
-        return {{ceilings[owns.front().ceiling], std::nullopt}};
+        return {{owns.front().ceiling, std::nullopt}};
 
     // Where nothing hangs free, the last part takes all that is left, so that no sliver of the cuts is lost.
     CsArray<Part> parts;
     Tessor::Body rest = beam.bodyWorking();
     for (std::size_t index = 0; index < owns.size(); ++index) {
         if (index + 1 == owns.size() && !hangsFreeAnywhere) {
-            parts.push_back({ceilings[owns[index].ceiling], std::move(rest)});
+            parts.push_back({owns[index].ceiling, std::move(rest)});
             return parts;
         }
         Tessor::Body part = rest;
         bodies::intersect(part, prismOver(owns[index].area, rest));
         bodies::subtract(rest, part);
-        parts.push_back({ceilings[owns[index].ceiling], std::move(part)});
+        parts.push_back({owns[index].ceiling, std::move(part)});
     }
     parts.push_back({nullptr, std::move(rest)});
     return parts;

@@ -7,6 +7,7 @@
 #include "calculation/surfaces/own_surfaces.hpp"
 #include "family/elements/inserts.hpp"
 #include "family/profiles/body_section.hpp"
+#include "geometry/outlines.hpp"
 #include "model/results/floor_sub_face.hpp"
 
 #include <algorithm>
@@ -95,20 +96,22 @@ public:
     /// that has most of the rest, or with the first where none has any.
     CsArray<Part> part(const VyrGeProfile& area, CsDbCacheDataEntity& door)
     {
-        CsArray<Part> parts;
-        std::optional<VyrGeProfile> rest = area;
+        CsArray<Floor*> holding;
+        CsArray<const VyrGeProfile*> plans;
         for (Floor& floor : mFloors) {
-            if (!holds(floor, door))
-                continue;
-            std::optional<VyrGeProfile> own = rest ? rest->intersect(floor.plan()) : std::nullopt;
-            if (own)
-                rest = rest->subtract(*own);
-            parts.push_back({floor.cache, own.value_or(VyrGeProfile())});
+            if (holds(floor, door)) {
+                holding.push_back(&floor);
+                plans.push_back(&floor.plan());
+            }
         }
-        if (rest && !parts.empty())
+        auto [areas, rest] = partByPrecedence(area, plans);
+        CsArray<Part> parts;
+        for (std::size_t index = 0; index < holding.size(); ++index)
+            parts.push_back({holding[index]->cache, std::move(areas[index])});
+        if (!parts.empty())
             std::ranges::max_element(parts, std::less{}, [](const Part& each) {
                 return each.second.area();
-            })->second.appendRings(std::move(*rest));
+            })->second.appendRings(std::move(rest));
         return parts;
     }
 
