@@ -604,11 +604,13 @@ TEST_P(OpenEdges, AFreeBeamOverALowColumnInTheNotchOfARoomInAHoleCountsThereOnce
     const Plan whole =
         Plan().shell(8, 4).space("101", {{0, 0}, {8, 0}, {8, 4}, {0, 4}}).change("room 101", R"({"holes": [[[3, 1.8],
             [3.4, 1.8], [3.4, 2.2], [3, 2.2]]]})");
-    const Plan split = Plan()
-                           .shell(8, 4)
-                           .space("101", {{0, 0}, {8, 0}, {8, 4}, {0, 4}})
-                           .change("room 101", R"({"holes": [[[3, 1], [5, 1], [5, 3], [3, 3]]]})")
-                           .space("102", {{3, 1}, {5, 1}, {5, 3}, {3, 3}, {3, 2.2}, {3.4, 2.2}, {3.4, 1.8}, {3, 1.8}});
+    const auto split = [](const CStringArray& notchedBy) {
+        return Plan()
+            .shell(8, 4)
+            .space("101", {{0, 0}, {8, 0}, {8, 4}, {0, 4}})
+            .change("room 101", R"({"holes": [[[3, 1], [5, 1], [5, 3], [3, 3]]]})")
+            .space("102", {{3, 1}, {5, 1}, {5, 3}, {3, 3}, {3, 2.2}, {3.4, 2.2}, {3.4, 1.8}, {3, 1.8}}, notchedBy);
+    };
     struct Case {
         const char* name;
         double x, to;
@@ -621,17 +623,21 @@ TEST_P(OpenEdges, AFreeBeamOverALowColumnInTheNotchOfARoomInAHoleCountsThereOnce
              {"ending over the column", 3.1, 2, kAllRound * 1, kAllRound * 1 + kEnd},
          }) {
         const std::string over = beam({x, -0.15}, {x, to}, 2.5);
-        for (const auto& [drawn, order] : Plan(split).add(low).add(over).inBothOrders()) {
-            SCOPED_TRACE(fmt::format("{}, {}", name, order));
-            calculate(Plan(whole).add(low).add(over), true);
-            const Areas inOne = areasOf("101");
-            EXPECT_NEAR(inOne.ceiling, 32 + beamIn101 + beamIn102, kTolerance);
-            calculate(drawn, true);
-            const Areas in101 = areasOf("101"), in102 = areasOf("102");
-            EXPECT_NEAR(in101.ceiling, 28 + beamIn101, kTolerance);
-            EXPECT_NEAR(in102.ceiling, 4 + beamIn102, kTolerance);
-            EXPECT_NEAR(in101.walls + in102.walls, inOne.walls, kTolerance);
-            EXPECT_NEAR(in101.floor + in102.floor, inOne.floor, kTolerance);
+        calculate(Plan(whole).add(low).add(over), true);
+        const Areas inOne = areasOf("101");
+        EXPECT_NEAR(inOne.ceiling, 32 + beamIn101 + beamIn102, kTolerance) << name;
+        for (const auto& [notchedBy, naming] :
+             {std::pair{CStringArray{}, "naming nothing"},
+              {CStringArray{"", "", "", "", "column", "column", "column", ""}, "naming the column"}}) {
+            for (const auto& [drawn, order] : split(notchedBy).add(low).add(over).inBothOrders()) {
+                SCOPED_TRACE(fmt::format("{}, the notch {}, {}", name, naming, order));
+                calculate(drawn, true);
+                const Areas in101 = areasOf("101"), in102 = areasOf("102");
+                EXPECT_NEAR(in101.ceiling, 28 + beamIn101, kTolerance);
+                EXPECT_NEAR(in102.ceiling, 4 + beamIn102, kTolerance);
+                EXPECT_NEAR(in101.walls + in102.walls, inOne.walls, kTolerance);
+                EXPECT_NEAR(in101.floor + in102.floor, inOne.floor, kTolerance);
+            }
         }
     }
 }
