@@ -10,6 +10,19 @@ namespace {
 constexpr const char* kLineEnd = "\r\n";
 constexpr std::size_t kExtensionLength = 4;
 
+/// What a spreadsheet that opens the file takes to begin a formula; some look past a leading tab or line break.
+constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+constexpr const char* kSigns = "+-";
+
+/// Whether a spreadsheet would calculate the text rather than show it: a number or a sign it shows as it is.
+bool readsAsFormula(const CString& text)
+{
+    if (text.empty() || kFormulaStarts.find(text.front()) == std::string_view::npos ||
+        text.find_first_not_of(kSigns) == CString::npos)
+        return false;
+    return !parseDouble(text) && !parseDouble(replaceAll(text, ",", "."));
+}
+
 CString usersSeparator()
 {
     const LocaleSeparators separators = userSeparators();
@@ -24,7 +37,8 @@ CsCSVManager::CsCSVManager() : mSeparator(usersSeparator()) {}
 
 CString CsCSVManager::quoted(const CString& text)
 {
-    return '"' + replaceAll(text, "\"", "\"\"") + '"';
+    const CString shown = readsAsFormula(text) ? kTextMark + text : text;
+    return '"' + replaceAll(shown, "\"", "\"\"") + '"';
 }
 
 CString CsCSVManager::field(const CString& text) const

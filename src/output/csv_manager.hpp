@@ -14,7 +14,10 @@ public:
     CsCSVManager();
     virtual ~CsCSVManager() = default;
 
-    /// The text in quotes, with its own quotes doubled.
+    /// Put before a text that a spreadsheet would otherwise take for a formula.
+    static constexpr char kTextMark = '\'';
+
+    /// The text in quotes, with its own quotes doubled, and so that a spreadsheet shows it rather than calculates it.
     [[nodiscard]] static CString quoted(const CString& text);
     /// The text as it is, unless that would break its row.
     [[nodiscard]] CString field(const CString& text) const;

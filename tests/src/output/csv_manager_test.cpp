@@ -1,5 +1,7 @@
 #include "tests/src/output/output_fixture.hpp"
 
+#include <fmt/core.h>
+
 namespace {
 
 class CsvWriter : public OutputTest {
@@ -50,6 +52,32 @@ TEST_F(CsvWriter, NoTextOrFigureBreaksItsRow)
     CsExcelManager::PutCellArea("E", 1, 0, false, false, false, "a, b");
     CsExcelManager::PutCellVolume("F", 1, 1.234, false, false, false);
     EXPECT_EQ(written(), "\"Door 3'0\"\", \"\"left\"\"\",\"two\nlines\",\"7,50\",plain,\"a, b\",\"1,23\",\r\n");
+}
+
+TEST_F(CsvWriter, ATextThatASpreadsheetWouldCalculateIsMarkedAsTextButNoNumberOrSign)
+{
+    const std::pair<const char*, const char*> kFields[]{
+        {"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+        {"+SUM(A1:A9)", "\"'+SUM(A1:A9)\""},
+        {"@SUM(A1)", "\"'@SUM(A1)\""},
+        {"-2+3", "\"'-2+3\""},
+        {"\t=1+1", "\"'\t=1+1\""},
+        {"=", "\"'=\""},
+        {"-1.01", "\"-1.01\""},
+        {"+3", "\"+3\""},
+        {"-1,5", "\"-1,5\""},
+        {"-", "\"-\""},
+        {"+", "\"+\""},
+        {"---", "\"---\""},
+        {"a=b", "\"a=b\""},
+    };
+    for (const auto& [text, field] : kFields) {
+        csv.close();
+        CsExcelManager::PutTextInCell("A", 1, text, false);
+        CsExcelManager::PutCellValue("B", 1, text, false);
+        CsExcelManager::PutCellDouble("C", 1, -2.5, false, false, false);
+        EXPECT_EQ(written(), fmt::format("{0},{0},-2.50,\r\n", field)) << text;
+    }
 }
 
 TEST_F(CsvWriter, AddsTheExtensionOnlyOnce)

@@ -279,10 +279,12 @@ TEST_F(Report, TheWorkbookSaysWhatTheCsvFilesSay)
                 const CString address = CsExcelManager::adr(static_cast<int>(column), static_cast<int>(row));
                 const test::SavedCell cell = sheet[address];
                 const CString& field = expected[row - 1][column];
+                // A spreadsheet takes the mark before a text that it would calculate for the sign of a text.
+                const CString shown = field.starts_with(CsCSVManager::kTextMark) ? field.substr(1) : field;
                 if (cell.isNumber)
                     EXPECT_EQ(parseDouble(cell.text), parseDouble(field)) << sheet.name << address;
                 else
-                    EXPECT_EQ(cell.text, field) << sheet.name << address;
+                    EXPECT_EQ(cell.text, shown) << sheet.name << address;
             }
         }
         EXPECT_FALSE(sheet["A14"].isNumber || sheet["A15"].isNumber || sheet["B15"].isFormula) << sheet.name;
@@ -294,6 +296,23 @@ TEST_F(Report, TheWorkbookSaysWhatTheCsvFilesSay)
     EXPECT_TRUE(walls["N15"].isNumber && walls["G15"].isNumber && walls["N16"].bold && !walls["N15"].bold);
     EXPECT_EQ(join({walls["A15"].borders, walls["A16"].borders, walls["A17"].borders, walls["N15"].borders}, " "),
               "LRT LR LRB LRTB");
+}
+
+TEST_F(Report, ACsvFileShowsTheDrawingsTextsAsTheyAreAndNeverCalculatesThem)
+{
+    Room& room = addRoom("-1.01", R"(=HYPERLINK("http://x","y"))", "+SUM(1,2)");
+    auto window = plaster<VyrRbkSubFaceSideData>(-1.5, "-2+3: @Casement");
+    window.mSubAreaType = eSubAreaOpening;
+    room.mSideSurfaces = {simple(window)};
+    const CStringArray lines = linesOf(csvSheet("Walls"));
+    ASSERT_EQ(lines.size(), 10);
+    EXPECT_THAT(
+        CStringArray(lines.begin(), lines.begin() + 5),
+        ElementsAre(
+            "'+SUM(1,2)|Flat",
+            R"(-1.01|'=HYPERLINK("http://x","y")|Element|Face|Part|'-2+3|1||---|Plaster|-|0.00|0.00|-1.50|0.00)",
+            "|||||||||Plaster||||-1.50|0.00", "||Walls of the room|||||||||||-1.50|0.00",
+            "'+SUM(1,2) Total|||||||||Plaster||||-1.50|0.00"));
 }
 
 TEST_F(Report, SheetsThatAreNotAskedForOrEmptyAreDeleted)
