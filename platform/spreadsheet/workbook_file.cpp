@@ -2,13 +2,16 @@
 
 #include "system/files.hpp"
 
+#include <fmt/format.h>
 #include <xlsxwriter.h>
 #include <zip.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <ctime>
 
@@ -19,6 +22,40 @@ constexpr double kPixelsPerPoint = 96.0 / 72;
 
 /// 1980-01-01, the date that the archive gives all its parts.
 constexpr std::time_t kCreationTime = 315'532'800;
+
+/// U+FFFE and U+FFFF, in UTF-8.
+constexpr std::string_view kNonCharacters[]{"\uFFFE", "\uFFFF"};
+
+/// Whether the text begins with "_x", four hexadecimal digits and "_", as a file spells a character.
+bool startsWithSpelling(std::string_view text)
+{
+    const auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    return text.size() >= 7 && text.starts_with("_x") && std::all_of(&text[2], &text[6], isHex) && text[6] == '_';
+}
+
+/// A cell's text as the file spells it. XML holds no control character but tab and line feed (a carriage return
+/// would come back as a line feed), nor U+FFFE or U+FFFF; the file spells each of those as "_x", its number in four
+/// hexadecimal digits and "_". The underscore of a text that reads as such a spelling is spelled so too.
+std::string spelledForFile(std::string_view text)
+{
+    const auto spell = [](unsigned code) { return fmt::format("_x{:04X}_", code); };
+    std::string spelled;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::string_view rest = text.substr(at);
+        const auto first = static_cast<unsigned char>(rest.front());
+        if (rest.starts_with(kNonCharacters[0]) || rest.starts_with(kNonCharacters[1])) {
+            spelled += spell(rest.starts_with(kNonCharacters[0]) ? 0xFFFE : 0xFFFF);
+            at += kNonCharacters[0].size() - 1;
+        } else if (first < 0x20 && first != '\t' && first != '\n') {
+            spelled += spell(first);
+        } else if (startsWithSpelling(rest)) {
+            spelled += spell('_');
+        } else {
+            spelled += rest.front();
+        }
+    }
+    return spelled;
+}
 
 /// The library takes a colour of 0 for none, and has a code of its own for black.
 lxw_color_t libraryColour(Colour colour)
@@ -136,7 +173,8 @@ private:
     {
         const Cell& cell = sheet.rows()[at.row][at.column];
         if (const auto* text = std::get_if<CString>(&cell.value))
-            check(worksheet_write_string(target, at.row, at.column, text->c_str(), formatFor(cell.format)));
+            check(worksheet_write_string(target, at.row, at.column, spelledForFile(*text).c_str(),
+                                         formatFor(cell.format)));
         else if (const auto* number = std::get_if<double>(&cell.value))
             check(worksheet_write_number(target, at.row, at.column, *number, formatFor(cell.format)));
         else if (cell.format != sheet.formatOfColumn(at.column))

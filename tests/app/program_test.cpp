@@ -221,6 +221,19 @@ TEST_F(Program, NoticesASheetThatWasCutShortInsideTheWorkbook)
     EXPECT_EQ(run({}), app::kFailure);
 }
 
+TEST_F(Program, WritesEveryNameOfTheDrawingSoThatItReadsBackAsItIs)
+{
+    using namespace std::string_literals;
+    draw(Plan().room().change("room 101", R"({"number": "-1.01", "name": "a\uFFFEb\uFFFF_x0041_\u0000\r=1+1"})"));
+    ASSERT_EQ(run({.workbook = "r.xlsx", .csv = "r.csv"}), app::kSuccess) << errors;
+
+    const CString name = "a\uFFFEb\uFFFF_x0041_\0\r=1+1"s;
+    const test::SavedSheet walls = test::readWorkbook(folder / "r.xlsx").at(0);
+    EXPECT_EQ(std::pair(walls["A15"].text, walls["B15"].text), std::pair(CString("-1.01"), name));
+    const test::Table csv = test::readCsv(folder / "r_Walls.csv");
+    EXPECT_EQ(std::pair(csv.at(14)[0], csv.at(14)[1]), std::pair(CString("-1.01"), name));
+}
+
 TEST_F(Program, WarnsEvenWhenQuiet)
 {
     draw(Plan().room().remove("floor").set(R"({"roomBook": {"template": "Lost.xlt"}})"));

@@ -1,11 +1,14 @@
 #include "tests/support/saved_report.hpp"
 
 #include "system/files.hpp"
+#include "system/text.hpp"
 
+#include <fmt/format.h>
 #include <pugixml.hpp>
 #include <zip.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <stdexcept>
 
@@ -13,6 +16,12 @@ namespace test {
 namespace {
 
 constexpr std::size_t kLeastWidth = 16;
+
+/// The parser used here lets these pass.
+bool isNoXmlCharacter(char16_t unit)
+{
+    return (unit < 0x20 && unit != '\t' && unit != '\n' && unit != '\r') || unit == 0xFFFE || unit == 0xFFFF;
+}
 
 class Archive {
 public:
@@ -35,10 +44,18 @@ public:
         return content;
     }
 
+    /// Throws for a part that is there but is no XML, as an office suite refuses such a file.
     [[nodiscard]] pugi::xml_document xml(const CString& part) const
     {
         pugi::xml_document document;
-        document.load_string(text(part).c_str(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+        const CString content = text(part);
+        const auto parsed = document.load_buffer(
+            content.data(), content.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+        if (!content.empty() && !parsed)
+            throw std::runtime_error(part + " does not parse: " + parsed.description());
+        const std::u16string units = toUtf16(content);
+        if (const auto found = std::ranges::find_if(units, isNoXmlCharacter); found != units.end())
+            throw std::runtime_error(fmt::format("{} holds U+{:04X}, which XML does not allow", part, int{*found}));
         return document;
     }
 
@@ -78,6 +95,24 @@ std::vector<SavedCell> blankCells(pugi::xml_node styles)
                 cell.borders += letter;
     }
     return blanks;
+}
+
+/// A cell's text spells a character as "_x", four hexadecimal digits and "_"; so "_x005F_" is an underscore.
+CString unescaped(const CString& spelled)
+{
+    const std::u16string units = toUtf16(spelled);
+    const auto isHex = [](char16_t unit) { return unit < 0x80 && std::isxdigit(unit); };
+    std::u16string text;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const std::u16string_view rest = std::u16string_view(units).substr(i);
+        if (rest.size() >= 7 && rest.starts_with(u"_x") && std::all_of(&rest[2], &rest[6], isHex) && rest[6] == u'_') {
+            text += static_cast<char16_t>(std::stoul(fromUtf16(rest.substr(2, 4)), nullptr, 16));
+            i += 6;
+        } else {
+            text += units[i];
+        }
+    }
+    return fromUtf16(text);
 }
 
 void enter(Table& table, const CString& address, const CString& text)
@@ -127,7 +162,7 @@ std::vector<SavedSheet> readWorkbook(const CString& path)
     const auto blanks = blankCells(archive.xml("xl/styles.xml").child("styleSheet"));
     CStringArray sharedTexts;
     for (const auto shared = archive.xml("xl/sharedStrings.xml"); const pugi::xml_node item : shared.child("sst"))
-        sharedTexts.emplace_back(item.child_value("t"));
+        sharedTexts.emplace_back(unescaped(item.child_value("t")));
 
     std::vector<SavedSheet> sheets;
     for (const auto book = archive.xml("xl/workbook.xml"); const auto entry : book.child("workbook").child("sheets")) {
@@ -141,7 +176,7 @@ std::vector<SavedSheet> readWorkbook(const CString& path)
             cell.isNumber = type.empty() && element.child("v");
             cell.isFormula = element.child("f");
             cell.text = type == "s"           ? sharedTexts[element.child("v").text().as_uint()]
-                        : type == "inlineStr" ? element.child("is").child_value("t")
+                        : type == "inlineStr" ? unescaped(element.child("is").child_value("t"))
                                               : element.child_value("v");
             enter(sheet.table, element.attribute("r").value(), cell.text);
             sheet.cells[element.attribute("r").value()] = cell;

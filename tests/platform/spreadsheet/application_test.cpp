@@ -104,6 +104,19 @@ TEST_F(Spreadsheet, TextBecomesANumberUnlessTheCellHoldsTextAndNeverAFormula)
     }
 }
 
+TEST_F(Spreadsheet, EveryTextReadsBackAsItWasEvenWhereTheFileCannotHoldItAsItIs)
+{
+    using namespace std::string_literals;
+    const CStringArray texts{"a\uFFFEb\uFFFFc", "a_x0041_b",  "_x005F_x0041_",     "_x00e9__X0041_", "_x41_",
+                             "a\x01b\rc\td\ne", "nul\0byte"s, "\U0001F600_xD83D_", "\uFFFD_"};
+    addBlank();
+    for (std::size_t row = 0; row < texts.size(); ++row)
+        cells(fmt::format("A{}", row + 1).c_str()).put(kValue2, texts[row]);
+    const test::SavedSheet sheet = saved().at(0);
+    for (std::size_t row = 0; row < texts.size(); ++row)
+        EXPECT_EQ(sheet[fmt::format("A{}", row + 1)].text, texts[row]) << row + 1;
+}
+
 TEST_F(Spreadsheet, SavesALocalisedNumberFormatWithAPoint)
 {
     addBlank();
