@@ -29,7 +29,10 @@ CsDbDwgManager::Answer Dialogs::messageBox(const CString& text, const CString&, 
 {
     if (box == Box::question)
         return Answer::yes;
-    mComplaint = text;
+    if (box == Box::information)
+        mNotices.push_back(text);
+    else
+        mComplaint = text;
     return Answer::ok;
 }
 

@@ -15,8 +15,10 @@ public:
     Dialogs(const Dialogs&) = delete;
     Dialogs& operator=(const Dialogs&) = delete;
 
-    /// The text of the last box that was not a question.
+    /// The text of the last box that told of a failure.
     [[nodiscard]] const std::optional<CString>& complaint() const { return mComplaint; }
+    /// The texts of the boxes that only told the user something, in their order.
+    [[nodiscard]] const CStringArray& notices() const { return mNotices; }
 
 private:
     CString getCurrentDwgPathName() override;
@@ -26,6 +28,7 @@ private:
     CsDbDwgManager* mPrevious = VyrCsDbApp::getDwgManager();
     std::optional<CString> mFileToSave;
     std::optional<CString> mComplaint;
+    CStringArray mNotices;
 };
 
 } // namespace app

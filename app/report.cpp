@@ -23,8 +23,13 @@ CString csvBase(const CString& path)
     return path.substr(0, path.size() - extensionOf(path).size());
 }
 
-/// Returns the path of the template. The style is a copy, so that the kind of this export is stored nowhere.
-CString runExport(VyrRbkCalculationStyleData style, eExportType kind, const CString& path)
+struct Export {
+    CString templatePath;
+    CStringArray notices;
+};
+
+/// The style is a copy, so that the kind of this export is stored nowhere.
+Export runExport(VyrRbkCalculationStyleData style, eExportType kind, const CString& path)
 {
     const Dialogs dialogs(csvBase(path) + text(kCsvExtension));
     VyrOutRoomOutputManager& output = VyrOutRoomOutputManager::instance();
@@ -36,7 +41,7 @@ CString runExport(VyrRbkCalculationStyleData style, eExportType kind, const CStr
         throw std::runtime_error(fmt::format("{}: {}", path, dialogs.complaint().value_or("the export failed")));
     if (dialogs.complaint())
         throw std::runtime_error(*dialogs.complaint());
-    return templatePath;
+    return {templatePath, dialogs.notices()};
 }
 
 } // namespace
@@ -92,12 +97,12 @@ WrittenReport writeCsvReport(const VyrRbkCalculationStyleData& style, const CStr
 WrittenReport writeWorkbookReport(const VyrRbkCalculationStyleData& style, const CString& path)
 {
     const spreadsheet::Application application;
-    const CString templatePath = runExport(style, eExportType::workbook, path);
+    const auto [templatePath, notices] = runExport(style, eExportType::workbook, path);
     const spreadsheet::Workbook& workbook = *application.workbooks().back();
     if (failed(spreadsheet::saveWorkbook(workbook, path)))
         throw std::runtime_error(fmt::format("{}: cannot be written: {}", path, lastFileFailure()));
 
-    WrittenReport report{{path}};
+    WrittenReport report{{path}, notices};
     if (workbook.templatePath.empty())
         report.warnings.push_back(
             fmt::format("the template {} cannot be opened, so {} has no headings", templatePath, path));

@@ -64,6 +64,9 @@ inline constexpr std::int16_t kContinuousLine = 1;
 inline constexpr std::int32_t kThinWeight = 2;
 inline constexpr std::int32_t kAutomaticColour = -4105;
 
+/// The most characters that a cell holds, counted in 16-bit units: most take one, some two.
+inline constexpr std::size_t kCellTextLimit = 32'767;
+
 /// The number format of a cell that keeps a text as a text, whatever it looks like.
 inline constexpr const char* kTextFormat = "@";
 

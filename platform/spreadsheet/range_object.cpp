@@ -1,5 +1,7 @@
 #include "spreadsheet/range_object.hpp"
 
+#include "system/text.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -105,6 +107,8 @@ public:
 private:
     static void enter(Cell& cell, const Variant& value)
     {
+        if (const auto* text = value.as<CString>(); text && toUtf16(*text).size() > kCellTextLimit)
+            throw Error("a cell holds at most 32,767 characters");
         if (const auto* text = value.as<CString>())
             cell.enter(*text);
         else if (value.isEmpty())

@@ -112,6 +112,18 @@ CString fromUtf16(std::u16string_view units)
     return text;
 }
 
+CString cutShort(std::string_view text, std::size_t units)
+{
+    const std::u16string all = toUtf16(text);
+    if (all.size() <= units)
+        return CString(text);
+    const CString ellipsis = "\u2026";
+    std::size_t kept = units - std::min(units, toUtf16(ellipsis).size());
+    if (kept > 0 && utf8::internal::is_lead_surrogate(all[kept - 1]))
+        --kept;
+    return fromUtf16(std::u16string_view(all).substr(0, kept)) + ellipsis;
+}
+
 CString toLower(std::string_view text)
 {
     static const locale_t unicode = [] {

@@ -18,6 +18,9 @@
 [[nodiscard]] int compareNoCase(std::string_view a, std::string_view b);
 [[nodiscard]] bool equalsNoCase(std::string_view a, std::string_view b);
 
+/// The text, or as much of it as fits in so many 16-bit units with "…" after it. No character is split.
+[[nodiscard]] CString cutShort(std::string_view text, std::size_t units);
+
 [[nodiscard]] CString trimmed(std::string_view text, std::string_view characters = " \t\r\n");
 [[nodiscard]] CString replaceAll(std::string_view text, std::string_view from, std::string_view to);
 [[nodiscard]] CString join(const CStringArray& parts, std::string_view separator);

@@ -10,7 +10,7 @@
 /// What the user-interface module does for us: it knows the current document and talks to the user.
 class CsDbDwgManager {
 public:
-    enum class Box : unsigned { error = 0x10, warning = 0x30, question = 0x34 };
+    enum class Box : unsigned { error = 0x10, warning = 0x30, question = 0x34, information = 0x40 };
     enum class Answer : int { ok = 1, cancel = 2, yes = 6, no = 7 };
 
     virtual ~CsDbDwgManager() = default;

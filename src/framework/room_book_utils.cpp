@@ -141,6 +141,23 @@ VyrRmCString VyrDbRbkUtils::quantityIdsToString(const CsArray<std::uint32_t>& id
     return fmt::format("{}", fmt::join(ids, ", "));
 }
 
+VyrRmCString VyrDbRbkUtils::quantityIdRangesToString(const CsArray<std::uint32_t>& ids)
+{
+    constexpr std::ptrdiff_t kShortestRange = 3;
+    CStringArray parts;
+    for (auto first = ids.begin(); first != ids.end();) {
+        auto end = std::next(first);
+        while (end != ids.end() && *end == *std::prev(end) + 1)
+            ++end;
+        if (std::distance(first, end) >= kShortestRange)
+            parts.push_back(fmt::format("{}-{}", *first, *std::prev(end)));
+        else
+            std::transform(first, end, std::back_inserter(parts), [](std::uint32_t id) { return std::to_string(id); });
+        first = end;
+    }
+    return join(parts, ", ");
+}
+
 bool VyrDbRbkUtils::isFaceGeneratingEntity(const VyrDbObjectId& id, const CsArray<VyrGeoFace3d>& faces)
 {
     if (!faces.empty())

@@ -36,6 +36,8 @@ public:
     static VyrRmCString materialIdsToString(const KxDbObjectIdArray& ids);
     static VyrRmCString materialIdToString(KxDbObjectId id);
     static VyrRmCString quantityIdsToString(const CsArray<std::uint32_t>& ids);
+    /// The same, shorter: a run of three or more ids that follow one another is given as its first and last.
+    static VyrRmCString quantityIdRangesToString(const CsArray<std::uint32_t>& ids);
 
     /// A family entity, unless the first of the faces is open.
     static bool isFaceGeneratingEntity(const VyrDbObjectId& id, const CsArray<VyrGeoFace3d>& faces);

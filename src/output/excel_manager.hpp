@@ -79,6 +79,13 @@ public:
     static void GetRangeSize(const CString& column1, int row1, const CString& column2, int row2, double& width,
                              double& height);
 
+    /// Whether a cell of the current report holds the text whole; a workbook's cell holds only so many characters.
+    [[nodiscard]] static bool holdsWhole(const CString& text);
+    /// How many texts were too long for a workbook's cell, so far. Each is cut short to fit, and ends in "…", unless
+    /// its writer gives a shorter form of it.
+    [[nodiscard]] static int textsCutShort() { return nTextsCutShort; }
+    static void noteCutShort() { ++nTextsCutShort; }
+
     /// Takes a report's number formats from the drawing, and their decimal separator from the user's settings.
     static ErrorStatus setDwgPrecision();
     /// As the drawing shows the figure, without its unit.
@@ -122,9 +129,12 @@ private:
     static void putFigure(const CString& column, int row, const CString& display, const Variant& value,
                           const CString& numberFormat, Look look);
     static void putInPlaceOfFigure(const CString& column, int row, const CString& text, Look look);
+    /// The text that a workbook's cell gets.
+    static CString fitted(const CString& text);
     static void setDecimalSeparator();
 
     static inline automation::Dispatch pApplication;
     static inline automation::Dispatch pWorkbook;
     static inline automation::Dispatch pWorksheet;
+    static inline int nTextsCutShort = 0;
 };

@@ -72,7 +72,7 @@ void CsExcelManager::PutCellValue(const CString& column, int row, const CString&
 {
     if (isCsvOutput())
         return insertField(column, row, CsCSVManager::quoted(text));
-    putValue(column, row, text, numberFormat, {border, bold, italic});
+    putValue(column, row, fitted(text), numberFormat, {border, bold, italic});
 }
 
 void CsExcelManager::PutTextInCell(const CString& column, int row, const CString& text, bool border)
@@ -82,7 +82,7 @@ void CsExcelManager::PutTextInCell(const CString& column, int row, const CString
     attempt([&] {
         const Dispatch cell = range(column, row, column, row);
         cell.put(kNumberFormat, kTextFormat);
-        cell.put(kValue, text);
+        cell.put(kValue, fitted(text));
         Look{border}.applyTo(cell);
     });
 }
@@ -143,7 +143,7 @@ void CsExcelManager::PutRangeValue(const CString& column1, int row1, const CStri
             cells.call(kMerge);
         // The format goes first: it decides how the text is read.
         cells.put(kNumberFormat, numberFormat.isEmpty() ? kTextFormat : numberFormat);
-        cells.put(kValue2, text);
+        cells.put(kValue2, fitted(text));
         Look{border, bold, italic}.applyTo(cells);
     });
 }
@@ -233,5 +233,18 @@ void CsExcelManager::putInPlaceOfFigure(const CString& column, int row, const CS
 {
     if (isCsvOutput())
         return insertField(column, row, CsCSVManager::instance().field(text));
-    putValue(column, row, text, {}, look);
+    putValue(column, row, fitted(text), {}, look);
+}
+
+bool CsExcelManager::holdsWhole(const CString& text)
+{
+    return isCsvOutput() || toUtf16(text).size() <= kCellTextLimit;
+}
+
+CString CsExcelManager::fitted(const CString& text)
+{
+    if (holdsWhole(text))
+        return text;
+    noteCutShort();
+    return cutShort(text, kCellTextLimit);
 }

@@ -7,6 +7,7 @@
 #include "output/excel_manager.hpp"
 #include "output/placeholder_map.hpp"
 #include "output/report_sheets.hpp"
+#include "output/sheet_row.hpp"
 #include "system/file_dialog.hpp"
 #include "system/files.hpp"
 #include "system/text.hpp"
@@ -26,6 +27,10 @@ constexpr TextId kNoTemplateCaption{2537};
 constexpr TextId kCannotWrite{2538};
 constexpr TextId kSheetNotNamed{2539};
 constexpr TextId kSheetNotRemoved{2540};
+constexpr TextId kTextCutShort{2541};
+
+/// How much of a room's number and name a message shows.
+constexpr std::size_t kNameInMessage = 40;
 
 /// With nobody to show it to, a box counts as closed without an answer.
 Answer showMessage(const CString& message, TextId caption, Box box)
@@ -138,10 +143,16 @@ ErrorStatus VyrOutRoomOutputManager::doRoomQntOutput(const CString& templatePath
         return ErrorStatus::templateUnreadable;
 
     CsExcelManager::setDwgPrecision();
+    CutShortWatch::forget();
     for (const ReportSheet& sheet : kReportSheets)
         if (const ErrorStatus status = writeSheet(sheet, tree, style); failed(status))
             return status;
     CsExcelManager::stopExcel();
+
+    for (const auto& [number, name] : CutShortWatch::noted())
+        showMessage(
+            formatPattern(text(kTextCutShort), cutShort(number, kNameInMessage), cutShort(name, kNameInMessage)),
+            kSpreadsheetCaption, Box::information);
     return ErrorStatus::ok;
 }
 

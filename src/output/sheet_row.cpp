@@ -1,7 +1,10 @@
 #include "output/sheet_row.hpp"
 
+#include "framework/room_book_utils.hpp"
 #include "framework/texts.hpp"
 #include "output/excel_manager.hpp"
+
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +28,23 @@ void SheetRow::figure(Column column, Measure measure, double value) const
         return CsExcelManager::PutCellValue(letter, mRow, std::to_string(static_cast<std::int64_t>(value)), mBorder,
                                             mBold);
     }
+}
+
+void SheetRow::tags(Column column, const CsArray<std::uint32_t>& ids) const
+{
+    const CString each = VyrDbRbkUtils::quantityIdsToString(ids);
+    if (CsExcelManager::holdsWhole(each))
+        return text(column, each);
+    CsExcelManager::noteCutShort();
+    text(column, VyrDbRbkUtils::quantityIdRangesToString(ids));
+}
+
+CutShortWatch::CutShortWatch(Room room) : mRoom(std::move(room)), mCutBefore(CsExcelManager::textsCutShort()) {}
+
+CutShortWatch::~CutShortWatch()
+{
+    if (CsExcelManager::textsCutShort() > mCutBefore && std::ranges::find(sNoted, mRoom) == sNoted.end())
+        sNoted.push_back(std::move(mRoom));
 }
 
 void drawFrame(VyrOutExcelColumn left, VyrOutExcelColumn right, int firstRow, int endRow)

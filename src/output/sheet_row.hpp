@@ -1,6 +1,10 @@
 #pragma once
 
+#include "framework/array.hpp"
 #include "output/columns_map.hpp"
+
+#include <utility>
+#include <vector>
 
 enum class Measure { area, length, count };
 
@@ -16,6 +20,8 @@ public:
     /// It stays a text even if it looks like a number or a formula, as names from a drawing may.
     void text(Column column, const CString& text) const;
     void figure(Column column, Measure measure, double value) const;
+    /// A piece's tags; where a workbook's cell cannot hold them one by one, runs of them as ranges.
+    void tags(Column column, const CsArray<std::uint32_t>& ids) const;
 
 private:
     SheetRow(int row, bool border, bool bold) : mRow(row), mBorder(border), mBold(bold) {}
@@ -23,6 +29,27 @@ private:
     int mRow;
     bool mBorder;
     bool mBold;
+};
+
+/// Notes a room, by its number and name, if a text written while this lives was too long for a workbook's cell.
+class CutShortWatch {
+public:
+    using Room = std::pair<CString, CString>;
+
+    explicit CutShortWatch(Room room);
+    CutShortWatch(const CutShortWatch&) = delete;
+    CutShortWatch& operator=(const CutShortWatch&) = delete;
+    ~CutShortWatch();
+
+    /// Each room once, in the order noted, since `forget`.
+    [[nodiscard]] static const std::vector<Room>& noted() { return sNoted; }
+    static void forget() { sNoted.clear(); }
+
+private:
+    Room mRoom;
+    int mCutBefore;
+
+    static inline std::vector<Room> sNoted;
 };
 
 /// Outlines the rows from `firstRow` to the one before `endRow`, if there are any.

@@ -44,7 +44,7 @@ double writeArea(Manager& manager, const SurfaceLayout& layout, const VyrRbkSubF
     cells.text(layout.pieces.description,
                isMainSurface(piece) ? text(kMainSurface) : manager.getDescriptionPrefix(piece));
     cells.figure(layout.pieces.count, Measure::count, piece.mCount);
-    cells.text(layout.pieces.quantityIds, VyrDbRbkUtils::quantityIdsToString(piece.mQuantityIds));
+    cells.tags(layout.pieces.quantityIds, piece.mQuantityIds);
     cells.text(layout.key, VyrDbRbkUtils::materialIdsToString(piece.mMaterialIds));
     cells.text(layout.pieces.sign, signOf(piece));
     cells.figure(layout.figure, Measure::area, area);
@@ -203,7 +203,7 @@ ErrorStatus Manager::doRoomCircumference_Room(const Room& room, int& row, Totals
         const double length = withSignOf(piece, piece.mLength);
         const SheetRow cells = SheetRow::bordered(row);
         cells.figure(perimeterCount, Measure::count, 1); // the length is that of all merged runs
-        cells.text(perimeterQuantityIds, VyrDbRbkUtils::quantityIdsToString(piece.mQuantityIds));
+        cells.tags(perimeterQuantityIds, piece.mQuantityIds);
         cells.text(perimeterName, piece.mName);
         cells.text(perimeterMaterials, VyrDbRbkUtils::materialIdsToString(piece.mMaterialIds));
         cells.text(perimeterSign, signOf(piece));
@@ -233,7 +233,7 @@ ErrorStatus Manager::doFurnishingObjects_Room(const Room& room, int& row, Totals
         cells.text(furnitureName, piece.mName);
         cells.text(furnitureDescription, piece.mStyleDescription);
         cells.figure(furnitureCount, Measure::count, piece.mCount);
-        cells.text(furnitureQuantityIds, VyrDbRbkUtils::quantityIdsToString(piece.mQuantityIds));
+        cells.tags(furnitureQuantityIds, piece.mQuantityIds);
         cells.text(furnitureNotes, piece.mNotes);
         return addUnder({piece.mName}, kFurnitureLayout, piece.mCount, 0, {&totals, &group, &sheet});
     };

@@ -62,6 +62,7 @@ ErrorStatus VyrOutRoomOutputManager::SurfaceSheet::listRoom(const Room& room)
     if (surfaces.empty())
         return ErrorStatus::noResults;
 
+    const CutShortWatch watch({room.mRoomNumber, room.mRoomName});
     const int roomRow = mRow;
     SheetRow::plain(mRow).text(mLayout.roomNumber, room.mRoomNumber);
     SheetRow::plain(mRow).text(mLayout.roomName, room.mRoomName + mManager.getRoomNameSuffix(room.mLocation));
@@ -112,7 +113,7 @@ ErrorStatus VyrOutRoomOutputManager::SurfaceSheet::listGroups(const VyrRbkFaceDa
             drawFrame(mLayout.pieces.description, mLayout.pieces.description, faceRow, mRow);
         } else if (face.mTotal) {
             cells.text(mLayout.pieces.count, " ");
-            cells.text(mLayout.pieces.quantityIds, VyrDbRbkUtils::quantityIdsToString(face.mTotal->mQuantityIds));
+            cells.tags(mLayout.pieces.quantityIds, face.mTotal->mQuantityIds);
         }
     }
     nameRows(mLayout.pieces.face, face.mTotal.get(), faceRow);

@@ -97,6 +97,7 @@ ErrorStatus VyrOutRoomOutputManager::doAllRoomQnt_RoomGroup(const VyrRbkAllRoomQ
 
 ErrorStatus VyrOutRoomOutputManager::doAllRoomQnt_Room(const VyrRbkAllRoomQntData& room, int& row)
 {
+    const CutShortWatch watch({room.number(), room.description()});
     const int roomRow = row;
     const bool isListed = !room.totalsMap().empty();
     SheetRow::plain(row).text(totalsRoomNumber, isListed ? room.number() : "");

@@ -234,6 +234,25 @@ TEST_F(Program, WritesEveryNameOfTheDrawingSoThatItReadsBackAsItIs)
     EXPECT_EQ(std::pair(csv.at(14)[0], csv.at(14)[1]), std::pair(CString("-1.01"), name));
 }
 
+TEST_F(Program, ShortensATextTooLongForAWorkbooksCellAndSaysSo)
+{
+    Plan plan = Plan().room(80, 80).change("room 101", fmt::format(R"({{"name": "{}"}})", CString(40'000, 'N')));
+    for (int chair = 0; chair < 6'000; ++chair)
+        plan.add(fmt::format(R"({{"id": "chair {}", "type": "block", "style": "Chair", "at": [{}, {}, 0]}})", chair,
+                             1 + chair % 78, 1 + chair / 78));
+    draw(plan);
+    ASSERT_EQ(run({.workbook = "r.xlsx", .csv = "r.csv"}), app::kSuccess) << errors.substr(0, 200);
+    EXPECT_THAT(errors,
+                HasSubstr(R"(warning: room 101 "NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN…" has a text too long)"));
+
+    const auto book = test::readWorkbook(folder / "r.xlsx");
+    EXPECT_EQ(toUtf16(book.at(0)["B15"].text).size(), 32'767U);
+    EXPECT_THAT(book.at(4)["F15"].text, testing::MatchesRegex("[0-9]+-[0-9]+"));
+    const test::Table furniture = test::readCsv(folder / "r_Furniture.csv");
+    EXPECT_EQ(std::pair(furniture.at(14)[1].size(), split(furniture.at(14)[5], ',').size()),
+              std::pair(std::size_t{40'000}, std::size_t{6'000}));
+}
+
 TEST_F(Program, WarnsEvenWhenQuiet)
 {
     draw(Plan().room().remove("floor").set(R"({"roomBook": {"template": "Lost.xlt"}})"));

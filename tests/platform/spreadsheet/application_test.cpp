@@ -117,6 +117,18 @@ TEST_F(Spreadsheet, EveryTextReadsBackAsItWasEvenWhereTheFileCannotHoldItAsItIs)
         EXPECT_EQ(sheet[fmt::format("A{}", row + 1)].text, texts[row]) << row + 1;
 }
 
+TEST_F(Spreadsheet, ACellHoldsNoLongerTextThanAFileCan)
+{
+    const CString longest = CString(kCellTextLimit - 2, 'a') + "\U0001F600";
+    addBlank();
+    cells("A1").put(kValue2, longest);
+    for (const CString& longer : {longest + "a", CString(kCellTextLimit - 1, 'a') + "\U0001F600"}) {
+        EXPECT_THROW(cells("A2").put(kValue2, longer), automation::Error);
+        EXPECT_THROW(cells("A2").put(kValue, longer), automation::Error);
+    }
+    EXPECT_EQ(saved().at(0)["A1"].text, longest);
+}
+
 TEST_F(Spreadsheet, SavesALocalisedNumberFormatWithAPoint)
 {
     addBlank();
@@ -234,7 +246,8 @@ TEST_F(Spreadsheet, AFailedSaveLeavesTheOldFileWhole)
     saved();
     const auto before = readFile(folder / "book.xlsx");
 
-    cells("A1").put(kValue, CString(40'000, 'x')); // more than a cell of the file holds
+    // A cell holds it, but spelled for the file it runs beyond what the file's cell holds.
+    cells("A1").put(kValue, CString(5'000, '\x01'));
     EXPECT_EQ(saveWorkbook(*application.workbooks()[0], folder / "book.xlsx"), ErrorStatus::fileError);
     EXPECT_EQ(saveWorkbook(*application.workbooks()[0], folder / "nowhere/book.xlsx"), ErrorStatus::fileError);
     EXPECT_EQ(readFile(folder / "book.xlsx"), before);

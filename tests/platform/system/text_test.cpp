@@ -36,6 +36,15 @@ TEST(Text, SplitsJoinsAndReplaces)
     EXPECT_EQ(trimmed(" \"11\" ", " \""), "11");
 }
 
+TEST(Text, IsCutShortByItsSixteenBitUnitsAndNeverInsideACharacter)
+{
+    EXPECT_EQ(cutShort("Küche", 5), "Küche");
+    EXPECT_EQ(cutShort("Küche", 4), "Küc…");
+    EXPECT_EQ(cutShort("ab\U0001F3E0cd", 4), "ab…");
+    EXPECT_EQ(cutShort("ab\U0001F3E0cd", 5), "ab\U0001F3E0…");
+    EXPECT_EQ(cutShort("abc", 1), "…");
+}
+
 TEST(Text, ReadsNumbers)
 {
     struct Case {

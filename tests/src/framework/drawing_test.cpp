@@ -311,6 +311,8 @@ TEST(Texts, DescribeObjectsAndLists)
               "Plaster; Brick");
     EXPECT_EQ(Utils::materialIdsToString({}), "--");
     EXPECT_EQ(Utils::quantityIdsToString({12, 7, 30}), "12, 7, 30");
+    EXPECT_EQ(Utils::quantityIdRangesToString({3, 4, 5, 6, 9, 10, 12, 7, 8, 9, 30}), "3-6, 9, 10, 12, 7-9, 30");
+    EXPECT_EQ(Utils::quantityIdRangesToString({}), "");
     EXPECT_EQ(CsDbUtils::intsToString(CsDbUtils::stringToInts("Küche 🏠")), "Küche 🏠");
 }
 

@@ -1,6 +1,7 @@
 #include "tests/src/output/output_fixture.hpp"
 
 #include "family/base/material.hpp"
+#include "framework/room_book_utils.hpp"
 #include "host/runtime/application.hpp"
 #include "model/results/ceiling_sub_face.hpp"
 #include "model/results/floor_sub_face.hpp"
@@ -10,6 +11,7 @@
 #include "model/results/side_sub_face.hpp"
 #include "model/styles/calculation_style_data.hpp"
 #include "output/placeholder_map.hpp"
+#include "spreadsheet/protocol.hpp"
 #include "system/library.hpp"
 #include "system/text.hpp"
 
@@ -313,6 +315,41 @@ TEST_F(Report, ACsvFileShowsTheDrawingsTextsAsTheyAreAndNeverCalculatesThem)
             R"(-1.01|'=HYPERLINK("http://x","y")|Element|Face|Part|'-2+3|1||---|Plaster|-|0.00|0.00|-1.50|0.00)",
             "|||||||||Plaster||||-1.50|0.00", "||Walls of the room|||||||||||-1.50|0.00",
             "'+SUM(1,2) Total|||||||||Plaster||||-1.50|0.00"));
+}
+
+TEST_F(Report, AWorkbookCellGetsATextTooLongForItShortenedAndTheCsvFileTheWholeText)
+{
+    const CString longName(40'000, 'N');
+    CsArray<std::uint32_t> running;
+    CsArray<std::uint32_t> scattered;
+    for (std::uint32_t id = 7; id < 6'007; ++id) {
+        running.push_back(id);
+        scattered.push_back(3 * id);
+    }
+    addFullRoom("1", longName).mFurnishingSurfaces[0].mTotal->mQuantityIds = running;
+    addFullRoom("2", "Den").mFurnishingSurfaces[0].mTotal->mQuantityIds = scattered;
+    addFullRoom("3", "Hall");
+
+    // Long texts are compared whole but not shown.
+    ASSERT_EQ(exportWorkbook(), ErrorStatus::ok);
+    const auto book = savedWorkbook();
+    const CString cutName = longName.substr(0, spreadsheet::kCellTextLimit - 1) + "…";
+    EXPECT_TRUE(book.at(0)["B15"].text == cutName && book.at(5)["B15"].text == cutName);
+    const test::SavedSheet& furniture = book.at(4);
+    EXPECT_TRUE(furniture["B15"].text == cutName);
+    EXPECT_EQ(std::pair(furniture["F15"].text, furniture["F19"].text), std::pair(CString("7-6006"), CString("8, 9")));
+    const CString scatteredTags = furniture["F17"].text;
+    EXPECT_EQ(toUtf16(scatteredTags).size(), spreadsheet::kCellTextLimit);
+    EXPECT_TRUE(scatteredTags.starts_with("21, 24, 27, ") && scatteredTags.ends_with("…"));
+    EXPECT_THAT(boxes,
+                ElementsAre(Pair(Box::information, HasSubstr(R"(room 1 "NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN…")")),
+                            Pair(Box::information, HasSubstr(R"(room 2 "Den")"))));
+
+    const test::Table furnitureCsv = csvSheet("Furniture");
+    EXPECT_TRUE(furnitureCsv.at(14)[1] == longName);
+    EXPECT_TRUE(furnitureCsv.at(14)[5] == VyrDbRbkUtils::quantityIdsToString(running));
+    EXPECT_TRUE(furnitureCsv.at(16)[5] == VyrDbRbkUtils::quantityIdsToString(scattered));
+    EXPECT_EQ(boxes.size(), 2) << "a CSV file holds every text whole";
 }
 
 TEST_F(Report, SheetsThatAreNotAskedForOrEmptyAreDeleted)
