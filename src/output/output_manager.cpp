@@ -27,7 +27,8 @@ constexpr TextId kNoTemplateCaption{2537};
 constexpr TextId kCannotWrite{2538};
 constexpr TextId kSheetNotNamed{2539};
 constexpr TextId kSheetNotRemoved{2540};
-constexpr TextId kTextCutShort{2541};
+constexpr TextId kRoomTextCutShort{2541};
+constexpr TextId kTextCutShort{2542};
 
 /// How much of a room's number and name a message shows.
 constexpr std::size_t kNameInMessage = 40;
@@ -65,6 +66,18 @@ ErrorStatus dropWorksheet(const CString& name)
     if (CsCSVManager::instance().isCSVOutput() || CsExcelManager::deleteCurrentWorksheet(false))
         return ErrorStatus::ok;
     return failedSheet(kSheetNotRemoved, name);
+}
+
+/// Names each room of which a text was cut short to fit a workbook's cell. One cut short outside every room, as a
+/// zone's name, is told of without a name.
+void tellOfTextsCutShort(bool anyCut)
+{
+    for (const auto& [number, name] : CutShortWatch::noted())
+        showMessage(
+            formatPattern(text(kRoomTextCutShort), cutShort(number, kNameInMessage), cutShort(name, kNameInMessage)),
+            kSpreadsheetCaption, Box::information);
+    if (anyCut && CutShortWatch::noted().empty())
+        showMessage(text(kTextCutShort), kSpreadsheetCaption, Box::information);
 }
 
 CString aboutCurrentFile(TextId pattern)
@@ -144,15 +157,12 @@ ErrorStatus VyrOutRoomOutputManager::doRoomQntOutput(const CString& templatePath
 
     CsExcelManager::setDwgPrecision();
     CutShortWatch::forget();
+    const int cutBefore = CsExcelManager::textsCutShort();
     for (const ReportSheet& sheet : kReportSheets)
         if (const ErrorStatus status = writeSheet(sheet, tree, style); failed(status))
             return status;
     CsExcelManager::stopExcel();
-
-    for (const auto& [number, name] : CutShortWatch::noted())
-        showMessage(
-            formatPattern(text(kTextCutShort), cutShort(number, kNameInMessage), cutShort(name, kNameInMessage)),
-            kSpreadsheetCaption, Box::information);
+    tellOfTextsCutShort(CsExcelManager::textsCutShort() > cutBefore);
     return ErrorStatus::ok;
 }
 

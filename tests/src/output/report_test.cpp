@@ -352,6 +352,15 @@ TEST_F(Report, AWorkbookCellGetsATextTooLongForItShortenedAndTheCsvFileTheWholeT
     EXPECT_EQ(boxes.size(), 2) << "a CSV file holds every text whole";
 }
 
+TEST_F(Report, ATextCutShortOutsideEveryRoomIsToldOfToo)
+{
+    const CString longZone(40'000, 'Z');
+    addFullRoom("1", "Hall", longZone);
+    ASSERT_EQ(exportWorkbook(), ErrorStatus::ok);
+    EXPECT_TRUE(savedWorkbook().at(0)["A14"].text == longZone.substr(0, spreadsheet::kCellTextLimit - 1) + "…");
+    EXPECT_THAT(boxes, ElementsAre(Pair(Box::information, HasSubstr("a text of the report is too long"))));
+}
+
 TEST_F(Report, SheetsThatAreNotAskedForOrEmptyAreDeleted)
 {
     addFullRoom().mFloorSurfaces.clear();
