@@ -26,6 +26,12 @@ Name numberFormatFrom(const CString& localised)
     return isFixedPoint ? Name("0." + localised.substr(decimals)) : Name(localised);
 }
 
+/// No character takes more 16-bit units than bytes.
+bool fitsCell(const CString& text)
+{
+    return text.size() <= kCellTextLimit || toUtf16(text).size() <= kCellTextLimit;
+}
+
 Alignment alignmentFrom(const Variant& value, std::initializer_list<Alignment> possible)
 {
     const auto found = std::ranges::find(possible, value.number(), [](Alignment code) -> double { return code; });
@@ -107,9 +113,10 @@ public:
 private:
     static void enter(Cell& cell, const Variant& value)
     {
-        if (const auto* text = value.as<CString>(); text && toUtf16(*text).size() > kCellTextLimit)
+        const auto* text = value.as<CString>();
+        if (text && !fitsCell(*text))
             throw Error("a cell holds at most 32,767 characters");
-        if (const auto* text = value.as<CString>())
+        if (text)
             cell.enter(*text);
         else if (value.isEmpty())
             cell.value = {};

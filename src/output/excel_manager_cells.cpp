@@ -238,7 +238,8 @@ void CsExcelManager::putInPlaceOfFigure(const CString& column, int row, const CS
 
 bool CsExcelManager::holdsWhole(const CString& text)
 {
-    return isCsvOutput() || toUtf16(text).size() <= kCellTextLimit;
+    // No character takes more 16-bit units than bytes.
+    return isCsvOutput() || text.size() <= kCellTextLimit || toUtf16(text).size() <= kCellTextLimit;
 }
 
 CString CsExcelManager::fitted(const CString& text)
