@@ -328,7 +328,8 @@ TEST_F(Report, AWorkbookCellGetsATextTooLongForItShortenedAndTheCsvFileTheWholeT
     }
     addFullRoom("1", longName).mFurnishingSurfaces[0].mTotal->mQuantityIds = running;
     addFullRoom("2", "Den").mFurnishingSurfaces[0].mTotal->mQuantityIds = scattered;
-    addFullRoom("3", "Hall");
+    const CString longestName(spreadsheet::kCellTextLimit, 'H');
+    addFullRoom("3", longestName);
 
     // Long texts are compared whole but not shown.
     ASSERT_EQ(exportWorkbook(), ErrorStatus::ok);
@@ -336,7 +337,7 @@ TEST_F(Report, AWorkbookCellGetsATextTooLongForItShortenedAndTheCsvFileTheWholeT
     const CString cutName = longName.substr(0, spreadsheet::kCellTextLimit - 1) + "…";
     EXPECT_TRUE(book.at(0)["B15"].text == cutName && book.at(5)["B15"].text == cutName);
     const test::SavedSheet& furniture = book.at(4);
-    EXPECT_TRUE(furniture["B15"].text == cutName);
+    EXPECT_TRUE(furniture["B15"].text == cutName && furniture["B19"].text == longestName);
     EXPECT_EQ(std::pair(furniture["F15"].text, furniture["F19"].text), std::pair(CString("7-6006"), CString("8, 9")));
     const CString scatteredTags = furniture["F17"].text;
     EXPECT_EQ(toUtf16(scatteredTags).size(), spreadsheet::kCellTextLimit);
