@@ -25,9 +25,16 @@ expect 0 'roombook [0-9]*' --version
 expect 1 'missing.json: the file cannot be read: no such file' missing.json
 expect 2 'roombook: * (see --help)'
 expect 2 'roombook: * (see --help)' house.json --pdf
+for option in --xlsx --csv --save; do
+    expect 2 'roombook: *"--quiet" is an option, where a file name is due* (see --help)' house.json $option --quiet
+done
+if [[ -n $(find . -name '*quiet*') ]]; then
+    echo "roombook took an option for the name of a file: $(find . -name '*quiet*')"
+    exit 1
+fi
 
-help=$("$program" --help) && [[ $help == *DRAWING*--xlsx*--csv*--save*--quiet* ]] || {
-    echo "roombook --help failed or left out an option: $help"
+help=$("$program" --help) && [[ $help == *DRAWING*--xlsx*--csv*--save*--quiet*0*1*2* ]] || {
+    echo "roombook --help failed or left out an option or the exit status: $help"
     exit 1
 }
 
