@@ -5,9 +5,13 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
+#include <charconv>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <utility>
 
 namespace {
@@ -69,6 +73,58 @@ extern "C" void removeAllAndStop(int signal)
     raise(signal);
 }
 
+constexpr std::string_view kExtension = ".tmp";
+
+/// FNV-1a: the same on every run, so that a later process finds the files of an earlier one.
+std::uint64_t fingerprint(std::string_view text)
+{
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char character : text)
+        hash = (hash ^ static_cast<unsigned char>(character)) * 0x100000001b3;
+    return hash;
+}
+
+/// What the temporary files of a target are named for, in its folder: the target's name, and where that leaves the
+/// whole name too long for the system, as much of it as fits, told from other names of the same beginning.
+CString stemFor(const std::filesystem::path& target)
+{
+    constexpr std::size_t kLongestSuffix = std::string_view(".4294967295").size() + kExtension.size();
+    const CString name = target.filename();
+    if (name.size() + kLongestSuffix <= NAME_MAX)
+        return name;
+    const CString mark = fmt::format("~{:016x}", fingerprint(name));
+    std::size_t kept = NAME_MAX - kLongestSuffix - mark.size();
+    while (kept > 0 && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) // not within a character
+        --kept;
+    return name.substr(0, kept) + mark;
+}
+
+/// The process of a name that `beside` gave, or none for any other name.
+std::optional<pid_t> processOf(std::string_view name, std::string_view stem)
+{
+    if (!name.starts_with(stem) || !name.ends_with(kExtension))
+        return std::nullopt;
+    name.remove_prefix(stem.size());
+    name.remove_suffix(kExtension.size());
+    if (!name.starts_with('.') || name.size() == 1)
+        return std::nullopt;
+    pid_t process = 0;
+    const auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), process);
+    return error == std::errc{} && end == name.data() + name.size() && process > 0 ? std::optional(process)
+                                                                                   : std::nullopt;
+}
+
+/// What a process left that was stopped by a signal that no handler sees: such a file is never renamed.
+void removeLeftovers(const std::filesystem::path& folder, std::string_view stem)
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, error)) {
+        const auto process = processOf(entry.path().filename().native(), stem);
+        if (process && *process != getpid() && kill(*process, 0) != 0 && errno == ESRCH)
+            std::filesystem::remove(entry.path(), error);
+    }
+}
+
 sigset_t stoppingSignals()
 {
     sigset_t signals;
@@ -82,7 +138,10 @@ sigset_t stoppingSignals()
 
 std::optional<TemporaryFile> TemporaryFile::beside(std::string_view target)
 {
-    CString path = fmt::format("{}.{}.tmp", target, getpid());
+    const std::filesystem::path targetPath(target);
+    const CString stem = stemFor(targetPath);
+    removeLeftovers(targetPath.parent_path(), stem);
+    CString path = targetPath.parent_path() / fmt::format("{}.{}{}", stem, getpid(), kExtension);
     // The system opens no such path, so there is never a file to remove.
     if (path.size() >= PATH_MAX)
         return TemporaryFile(std::move(path), kNoSlot);

@@ -6,9 +6,11 @@
 #include <optional>
 #include <string_view>
 
-/// A new file written beside its target, to be renamed onto it, and named for the target and the process. It goes when
-/// it is destroyed, unless it has taken its target's place, and when a signal stops the process (see
-/// `removeTemporaryFilesWhenStopped`): so a program that is interrupted leaves no half-written file behind.
+/// A new file written beside its target, to be renamed onto it, and named for the target and the process: a target's
+/// name too long to take more is cut short. It goes when it is destroyed, unless it has taken its target's place, and
+/// when a signal stops the process (see `removeTemporaryFilesWhenStopped`): so a program that is interrupted leaves no
+/// half-written file behind. What a process that was killed outright left goes when the next one writes the same
+/// target.
 ///
 /// A signal handler may neither allocate nor take a lock. So the paths that it may remove wait in a fixed table, which
 /// its slots' atomic states hand between the program and the handler.

@@ -22,6 +22,8 @@ expect 0 '8 rooms measured; wrote house.xlsx' house.json
 expect 0 '* wrote a.xlsx, b_Walls.csv, *, c.json' house.json --xlsx a.xlsx --csv b.csv --save c.json
 expect 0 '' c.json --quiet
 expect 0 'roombook [0-9]*' --version
+long=$(printf 'a%.0s' {1..245}).xlsx
+expect 0 "8 rooms measured; wrote $long" house.json --xlsx "$long"
 expect 1 'missing.json: the file cannot be read: no such file' missing.json
 expect 2 'roombook: * (see --help)'
 expect 2 'roombook: * (see --help)' house.json --pdf

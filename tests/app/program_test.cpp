@@ -206,6 +206,11 @@ TEST_F(Program, LeavesEveryOldFileWholeAndNoNewOneBehindWhenTheDiskIsFullOrItIsS
             << given.failing;
     for (const CString& file : files)
         EXPECT_TRUE(readFile(folder / file) == (file == "house.json" ? tagged.text() : "old")) << file;
+    ASSERT_THAT(findFiles(folder.path(), "*.tmp"), testing::Not(testing::IsEmpty()));
+    // The next run that writes them removes them.
+    for (const Case& given : cases)
+        EXPECT_EQ(run(given.options), app::kSuccess) << errors;
+    EXPECT_EQ(folder.fileNames(), files);
 }
 
 TEST_F(Program, NoticesASheetThatWasCutShortInsideTheWorkbook)

@@ -158,6 +158,50 @@ TEST(TemporaryFiles, AreNeverMoreThanASignalCanFind)
     EXPECT_EQ(replaceFile(folder / "a.csv", "new"), ErrorStatus::ok);
 }
 
+TEST(Files, AreReplacedUnderTheLongestNamesThatTheSystemTakes)
+{
+    const ScratchFolder folder;
+    // Alike but for their ends, and one cut short within a character.
+    const CStringArray names{CString(246, 'a') + ".csv", CString(246, 'a') + ".txt", "\u00e4" + CString(249, 'a')};
+    ReplacementBatch batch;
+    for (const CString& name : names) {
+        EXPECT_EQ(checkReplaceable(folder / name), ErrorStatus::ok) << name;
+        EXPECT_EQ(replaceFile(folder / name, name), ErrorStatus::ok) << lastFileFailure();
+    }
+    CString unreplaced;
+    ASSERT_EQ(batch.commit(unreplaced), ErrorStatus::ok) << lastFileFailure();
+    for (const CString& name : names)
+        EXPECT_EQ(readFile(folder / name), name);
+    EXPECT_EQ(folder.fileNames().size(), names.size());
+}
+
+TEST(TemporaryFiles, ThatAProcessKilledOutrightLeftGoWhenTheirTargetIsWrittenAgain)
+{
+    const ScratchFolder folder;
+    const CStringArray targets{folder / "a.csv", folder / (CString(250, 'a') + ".csv")};
+    EXPECT_EXIT(
+        {
+            const ReplacementBatch batch;
+            for (const CString& target : targets)
+                replaceFile(target, "half");
+            std::raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    const CStringArray leftovers = folder.fileNames();
+    ASSERT_EQ(leftovers.size(), 2U);
+    const CString gone = leftovers.front().substr(std::string_view("a.csv.").size()); // "4711.tmp"
+
+    // The first process of the system always runs.
+    const CStringArray others{"a.csv.1.tmp", "a.csv." + gone + ".bak", "b.csv." + gone};
+    for (const CString& other : others)
+        folder.write(other, "another's");
+    for (const CString& target : targets)
+        EXPECT_EQ(replaceFile(target, "new"), ErrorStatus::ok);
+    EXPECT_EQ(folder.fileNames().size(), targets.size() + others.size());
+    for (const CString& other : others)
+        EXPECT_EQ(readFile(folder / other), "another's") << other;
+}
+
 TEST(Files, SayWhyTheyCannotBeReadOrReplaced)
 {
     const ScratchFolder folder;
