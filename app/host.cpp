@@ -49,7 +49,10 @@ ObjectStore restored(const Drawing& drawing)
 
 Host::Host()
 {
-    hostApplication().loadUserSettings();
+    if (CString why; failed(hostApplication().loadUserSettings(why)))
+        mWarnings.push_back(fmt::format("{}: warning: the settings cannot be read ({}); the file is left as it is, and "
+                                        "nothing of this run is kept in it",
+                                        hostApplication().userSettingsFile(), why));
     if (const auto status = KxRxDynamicLinker::instance().loadModule(kModuleName); failed(status))
         throw std::runtime_error(
             fmt::format("the module {} does not load (status {})", kModuleName, static_cast<int>(status)));

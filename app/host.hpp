@@ -15,6 +15,12 @@ public:
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
     ~Host();
+
+    /// Each names its file: "…/registry.xml: warning: …".
+    [[nodiscard]] const CStringArray& warnings() const { return mWarnings; }
+
+private:
+    CStringArray mWarnings;
 };
 
 /// A drawing that is open in the host, with all that the module has stored in it. It is the working drawing, and the

@@ -137,6 +137,8 @@ ExitStatus runProgram(const Host& host, Options options, std::ostream& out, std:
     if (!options.workbook && !options.csv && !options.save)
         options.workbook = withoutExtension(options.drawing) + ".xlsx";
 
+    for (const CString& warning : host.warnings())
+        errors << warning << '\n';
     try {
         const CString summary = Run(host, options, errors).complete();
         if (!options.quiet)

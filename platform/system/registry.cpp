@@ -4,7 +4,10 @@
 #include "system/locale.hpp"
 #include "system/text.hpp"
 
+#include <fmt/core.h>
 #include <pugixml.hpp>
+
+#include <algorithm>
 
 namespace {
 
@@ -60,11 +63,24 @@ void Registry::setDefault(std::string_view key, std::string_view name, std::stri
     mDefaults[pathOf(key, name)] = text;
 }
 
-ErrorStatus Registry::load(std::string_view path)
+ErrorStatus Registry::load(std::string_view path, CString& why)
 {
-    pugi::xml_document document;
-    if (!document.load_file(nativePath(path).c_str()))
+    const std::optional<std::string> content = readFile(path);
+    if (!content) {
+        why = lastFileFailure();
         return ErrorStatus::fileError;
+    }
+    pugi::xml_document document;
+    if (const pugi::xml_parse_result parsed = document.load_buffer(content->data(), content->size()); !parsed) {
+        const auto before = content->begin() + std::clamp<std::ptrdiff_t>(parsed.offset, 0, std::ssize(*content));
+        why = fmt::format("not well-formed in line {}: {}", std::count(content->begin(), before, '\n') + 1,
+                          toLower(parsed.description()));
+        return ErrorStatus::fileError;
+    }
+    if (!document.child(kRootElement)) {
+        why = fmt::format("it has no {} element", kRootElement);
+        return ErrorStatus::fileError;
+    }
     for (const pugi::xml_node value : document.child(kRootElement).children(kValueElement))
         writeText({}, value.attribute(kPathAttribute).value(), value.attribute(kTextAttribute).value());
     return ErrorStatus::ok;

@@ -21,8 +21,9 @@ public:
     /// What a value reads as while it is not set. Defaults are never saved.
     void setDefault(std::string_view key, std::string_view name, std::string_view text);
 
-    /// Takes over the values of a file that `save` wrote.
-    ErrorStatus load(std::string_view path);
+    /// Takes over the values of a file that `save` wrote. One that cannot be read, or is no such file, leaves the
+    /// values as they were and gives `fileError`, with the reason in `why`.
+    ErrorStatus load(std::string_view path, CString& why);
     ErrorStatus save(std::string_view path) const;
 
 private:

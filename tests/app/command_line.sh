@@ -40,6 +40,25 @@ help=$("$program" --help) && [[ $help == *DRAWING*--xlsx*--csv*--save*--quiet*0*
     exit 1
 }
 
+# Settings that cannot be read are left as they are, and said so; those that can keep every value.
+settings=$XDG_CONFIG_HOME/plandra/registry.xml
+printf '<Registry>\n<Value Path="a" Text="b"' >"$settings.mine"
+cp "$settings.mine" "$settings"
+expect 0 "$settings: warning: the settings cannot be read (not well-formed in line 2: *)*" house.json --quiet
+cmp -s "$settings" "$settings.mine" || {
+    echo "roombook replaced settings that it could not read: $(cat "$settings")"
+    exit 1
+}
+printf '<Registry><Value Path="software/plandra/profiles/default/general/templatepath" Text="%s"/></Registry>' \
+    "$folder/mine" >"$settings"
+# The template folder set there is looked in instead of the one beside the program.
+expect 0 "house.json: warning: the template $folder/mine/Ruzerido Templates/*.xlt cannot be opened*" house.json --quiet
+grep -q "Text=\"$folder/mine\"" "$settings" || {
+    echo "roombook lost the template folder of the settings: $(cat "$settings")"
+    exit 1
+}
+rm "$settings" "$settings.mine"
+
 # Stopped while it writes, here by the signal for a file too large: it ends by that signal and leaves nothing behind.
 { (ulimit -f 4 -c 0; exec "$program" house.json); } 2>/dev/null
 status=$?

@@ -43,17 +43,26 @@ CString KxHostApplication::userRootFolder() const
     return combinePath(configured.empty() ? combinePath(environment("HOME"), ".config") : configured, "plandra");
 }
 
-ErrorStatus KxHostApplication::loadUserSettings() const
+ErrorStatus KxHostApplication::loadUserSettings(CString& why)
 {
-    const CString file = combinePath(userRootFolder(), kRegistryFile);
-    return fileExists(file) ? Registry::currentUser().load(file) : ErrorStatus::ok;
+    const CString file = userSettingsFile();
+    const ErrorStatus status = fileExists(file) ? Registry::currentUser().load(file, why) : ErrorStatus::ok;
+    mKeepsUserSettingsFile = failed(status);
+    return status;
 }
 
 ErrorStatus KxHostApplication::saveUserSettings() const
 {
+    if (mKeepsUserSettingsFile)
+        return ErrorStatus::declined;
     if (const ErrorStatus status = createFolders(userRootFolder()); failed(status))
         return status;
-    return Registry::currentUser().save(combinePath(userRootFolder(), kRegistryFile));
+    return Registry::currentUser().save(userSettingsFile());
+}
+
+CString KxHostApplication::userSettingsFile() const
+{
+    return combinePath(userRootFolder(), kRegistryFile);
 }
 
 std::optional<resbuf> KxHostApplication::systemVariable(std::string_view name) const

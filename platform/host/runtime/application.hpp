@@ -23,9 +23,12 @@ public:
     /// The folder "plandra" below $XDG_CONFIG_HOME, or below ~/.config. It need not exist.
     [[nodiscard]] CString userRootFolder() const;
 
-    /// Carry the user's registry from run to run, in a file below the user's root folder.
-    ErrorStatus loadUserSettings() const;
+    /// Carry the user's registry from run to run, in a file below the user's root folder. A file that cannot be read
+    /// is never saved over: loading gives `fileError` and the reason in `why`, and saving then leaves the file as it
+    /// is and gives `declined`.
+    ErrorStatus loadUserSettings(CString& why);
     ErrorStatus saveUserSettings() const;
+    [[nodiscard]] CString userSettingsFile() const;
 
     /// Knows "CPROFILE", the name of the current profile.
     [[nodiscard]] std::optional<resbuf> systemVariable(std::string_view name) const;
@@ -35,6 +38,7 @@ private:
     KxHostApplication();
 
     KxDbDatabase* mWorkingDatabase = nullptr;
+    bool mKeepsUserSettingsFile = false; ///< it could not be read
 };
 
 KxHostApplication& hostApplication();

@@ -4,8 +4,10 @@
 #include "host/runtime/application.hpp"
 #include "host/runtime/dynamic_linker.hpp"
 #include "host/runtime/service.hpp"
+#include "system/registry.hpp"
 #include "tests/platform/scratch_folder.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,16 +50,52 @@ TEST(HostApplication, KeepsTheUsersSettingsBelowTheirFolder)
 {
     const ScratchFolder folder;
     setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
-    const KxHostApplication& application = hostApplication();
+    KxHostApplication& application = hostApplication();
     EXPECT_EQ(application.userRootFolder(), folder / "plandra");
+    EXPECT_EQ(application.userSettingsFile(), folder / "plandra/registry.xml");
 
     PlandraAppInfo info{"Sample", "libSample.so", "first", PlandraApp::LoadReasons::onRequest};
     info.writeToRegistry();
     ASSERT_EQ(application.saveUserSettings(), ErrorStatus::ok);
     info.moduleName = "libOther.so";
     info.writeToRegistry();
-    ASSERT_EQ(application.loadUserSettings(), ErrorStatus::ok);
+    CString why;
+    ASSERT_EQ(application.loadUserSettings(why), ErrorStatus::ok);
     EXPECT_EQ(PlandraAppInfo::readFromRegistry("Sample").value().moduleName, "libSample.so");
+}
+
+TEST(HostApplication, LeavesSettingsThatItCannotReadAsTheyAreAndKeepsEveryValueOfOthers)
+{
+    const ScratchFolder folder;
+    setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
+    KxHostApplication& application = hostApplication();
+    const CString general = application.productKey() + R"(\Profiles\Default\General)";
+    Registry::currentUser().writeText(general, "TemplatePath", "of this run");
+
+    for (const auto& [content, reason] : {
+             std::pair{"<Registry>\n<Value Path=\"a\" Text=\"b\"", "not well-formed in line 2: "},
+             {"", "not well-formed in line 1: no document element found"},
+             {"<Other><Value Path=\"a\" Text=\"b\"/></Other>", "it has no Registry element"},
+         }) {
+        const CString file = folder.write("plandra/registry.xml", content);
+        CString why;
+        EXPECT_EQ(application.loadUserSettings(why), ErrorStatus::fileError) << content;
+        EXPECT_THAT(why, testing::StartsWith(reason));
+        EXPECT_EQ(application.saveUserSettings(), ErrorStatus::declined);
+        EXPECT_EQ(readFile(file), content);
+    }
+
+    // As a user writes it.
+    folder.write("plandra/registry.xml", R"(<Registry>
+        <Value Path="Software\Plandra\Profiles\Default\General\TemplatePath" Text="/home/me/Templates &amp; more"/>
+        <Value Path="software/other/name" Text="&#10;  two&#9;lines "/></Registry>)");
+    CString why;
+    ASSERT_EQ(application.loadUserSettings(why), ErrorStatus::ok) << why;
+    ASSERT_EQ(application.saveUserSettings(), ErrorStatus::ok);
+    Registry saved;
+    ASSERT_EQ(saved.load(application.userSettingsFile(), why), ErrorStatus::ok) << why;
+    EXPECT_EQ(saved.readText(general, "TemplatePath"), "/home/me/Templates & more");
+    EXPECT_EQ(saved.readText("Software\\Other", "Name"), "\n  two\tlines ");
 }
 
 } // namespace

@@ -259,7 +259,8 @@ TEST(Registry, SavesValuesButNotDefaults)
     ASSERT_EQ(first.save(folder / "registry.xml"), ErrorStatus::ok);
 
     Registry second;
-    ASSERT_EQ(second.load(folder / "registry.xml"), ErrorStatus::ok);
+    CString why;
+    ASSERT_EQ(second.load(folder / "registry.xml", why), ErrorStatus::ok);
     EXPECT_EQ(second.readText("Soft\\Ware", "Style"), " <a & \"b\">\n");
     EXPECT_EQ(second.readInteger("Soft\\Ware", "Type"), -2);
     EXPECT_EQ(second.readInteger("Soft\\Ware", "Style"), std::nullopt);
