@@ -94,8 +94,11 @@ public:
             mDocument.save(*mOptions.save);
             mWritten.push_back(*mOptions.save);
         }
-        if (CString unreplaced; failed(outputs.commit(unreplaced)))
-            throw std::runtime_error(fmt::format("{}: cannot be written: {}", unreplaced, lastFileFailure()));
+        CString unreplaced;
+        if (CStringArray changed; failed(outputs.commit(unreplaced, changed)))
+            throw std::runtime_error(
+                fmt::format("{}: cannot be written: {}{}", unreplaced, lastFileFailure(),
+                            changed.empty() ? "" : "; replaced all the same: " + join(changed, ", ")));
 
         const std::size_t rooms = book.style.mRoomQuantityData.size();
         return fmt::format("{} room{} measured; wrote {}", rooms, rooms == 1 ? "" : "s", join(mWritten, ", "));

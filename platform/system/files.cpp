@@ -9,7 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -78,15 +80,76 @@ std::optional<TemporaryFile> temporaryFileFor(const fs::path& target)
     return temporary;
 }
 
+int systemRename(const char* from, const char* to, unsigned int flags)
+{
+    return renameat2(AT_FDCWD, from, AT_FDCWD, to, flags);
+}
+
+std::atomic<RenameCall> gRename = systemRename;
+
+/// How a new file took its target's place, and so how it is put back.
+enum class Placing {
+    failed,
+    intoNothing, ///< there was no old file
+    exchanged,   ///< the old file waits under the temporary name
+    forGood,     ///< the old file is gone, on a file system that exchanges no names
+};
+
+Placing place(const fs::path& target, TemporaryFile& temporary)
+{
+    const RenameCall rename = gRename;
+    std::error_code error;
+    const fs::file_status existing = fs::status(target, error);
+    if (fs::exists(existing)) {
+        fs::permissions(temporary.path(), existing.permissions(), error);
+        if (rename(temporary.path().c_str(), target.c_str(), RENAME_EXCHANGE) == 0)
+            return Placing::exchanged;
+    }
+    if ((!fs::exists(existing) || errno == EINVAL) && rename(temporary.path().c_str(), target.c_str(), 0) == 0)
+        return fs::exists(existing) ? Placing::forGood : Placing::intoNothing;
+    failure(target, systemError());
+    return Placing::failed;
+}
+
+/// The new file waits again beside its target, and the old one is back.
+bool putBack(const fs::path& target, const TemporaryFile& temporary, Placing placing)
+{
+    const RenameCall rename = gRename;
+    switch (placing) {
+    case Placing::intoNothing: return rename(target.c_str(), temporary.path().c_str(), 0) == 0;
+    case Placing::exchanged: return rename(temporary.path().c_str(), target.c_str(), RENAME_EXCHANGE) == 0;
+    case Placing::failed: return true;
+    case Placing::forGood: return false;
+    }
+    return false;
+}
+
+/// What the temporary name holds now is no longer wanted.
+void placed(TemporaryFile& temporary, Placing placing)
+{
+    if (placing != Placing::exchanged)
+        temporary.renamed();
+}
+
+/// Those that cannot be put back stay replaced, and wait no longer.
+void putAllBack(ReplacementBatch::Waiting& waiting, const std::vector<Placing>& placings, CStringArray& changed)
+{
+    for (std::size_t index = placings.size(); index-- > 0;) {
+        auto& [target, temporary] = waiting[index];
+        if (putBack(target.c_str(), temporary, placings[index]))
+            continue;
+        changed.insert(changed.begin(), target);
+        placed(temporary, placings[index]);
+        waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+}
+
 ErrorStatus putInPlace(const fs::path& target, TemporaryFile& temporary)
 {
-    std::error_code error;
-    if (const fs::file_status existing = fs::status(target, error); fs::exists(existing))
-        fs::permissions(temporary.path(), existing.permissions(), error);
-    fs::rename(temporary.path(), target, error);
-    if (error)
-        return failure(target, error);
-    temporary.renamed();
+    const Placing placing = place(target, temporary);
+    if (placing == Placing::failed)
+        return ErrorStatus::fileError;
+    placed(temporary, placing);
     return ErrorStatus::ok;
 }
 
@@ -242,7 +305,7 @@ ReplacementBatch::~ReplacementBatch()
     tWaiting = mOuter;
 }
 
-ErrorStatus ReplacementBatch::commit(CString& unreplaced)
+ErrorStatus ReplacementBatch::commit(CString& unreplaced, CStringArray& changed)
 {
     for (const auto& [target, temporary] : mWaiting) {
         if (const std::error_code refusal = refusalToReplace(target.c_str())) {
@@ -251,12 +314,22 @@ ErrorStatus ReplacementBatch::commit(CString& unreplaced)
         }
     }
     const StopsHeldBack wholeOrNotAtAll;
+    std::vector<Placing> placings;
     for (auto& [target, temporary] : mWaiting) {
-        if (failed(putInPlace(target.c_str(), temporary))) {
+        placings.push_back(place(target.c_str(), temporary));
+        if (placings.back() == Placing::failed) {
             unreplaced = target;
+            putAllBack(mWaiting, placings, changed);
             return ErrorStatus::fileError;
         }
     }
+    for (std::size_t index = 0; index < mWaiting.size(); ++index)
+        placed(mWaiting[index].second, placings[index]);
     mWaiting.clear();
     return ErrorStatus::ok;
+}
+
+RenameCall renameThrough(RenameCall call)
+{
+    return gRename.exchange(call);
 }

@@ -53,6 +53,11 @@ ErrorStatus replaceFileWith(std::string_view path, const std::function<bool(cons
 /// left behind, and the file stays as it is.
 ErrorStatus checkReplaceable(std::string_view path);
 
+/// How a file is renamed onto another: `renameat2` with its flags, giving 0, or -1 and `errno`. A test may put
+/// another call in its place, to see what a rename that fails on the way does; this gives the one before.
+using RenameCall = int (*)(const char* from, const char* to, unsigned int flags);
+RenameCall renameThrough(RenameCall call);
+
 /// Replaces several files together. While it lives, what this thread's `replaceFile` and `replaceFileWith` write waits
 /// in full beside its target, and `commit` puts it all in place; a batch that ends without leaves every target as it
 /// was. So a run that fails half way, on a full disk say, replaces none of its outputs. A file written twice waits
@@ -66,8 +71,10 @@ public:
 
     /// Renames every new file onto its target, with the signals that stop a process held back. All targets are tried
     /// first, so that one that has turned into a folder since, say, stops the batch before anything is replaced. The
-    /// target that fails is named in `unreplaced`.
-    ErrorStatus commit(CString& unreplaced);
+    /// target that fails is named in `unreplaced`, and those already replaced are put back; any that cannot be, on a
+    /// file system that exchanges no names say, stay replaced and are named in `changed`. What was put back waits
+    /// again.
+    ErrorStatus commit(CString& unreplaced, CStringArray& changed);
 
     /// Each target, from the root, with its new file.
     using Waiting = std::vector<std::pair<CString, TemporaryFile>>;

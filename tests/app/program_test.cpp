@@ -5,6 +5,7 @@
 #include "system/registry.hpp"
 #include "system/temporary_file.hpp"
 #include "system/text.hpp"
+#include "tests/platform/failing_renames.hpp"
 #include "tests/platform/scratch_folder.hpp"
 #include "tests/support/module_test.hpp"
 #include "tests/support/saved_report.hpp"
@@ -211,6 +212,34 @@ TEST_F(Program, LeavesEveryOldFileWholeAndNoNewOneBehindWhenTheDiskIsFullOrItIsS
     for (const Case& given : cases)
         EXPECT_EQ(run(given.options), app::kSuccess) << errors;
     EXPECT_EQ(folder.fileNames(), files);
+}
+
+TEST_F(Program, PutsBackWhatItReplacedWhenARenameFailsOnTheWayOrNamesIt)
+{
+    draw(Plan().room());
+    const app::Options everything{.workbook = "r.xlsx", .csv = "r.csv", .save = "s.json"};
+    ASSERT_EQ(run(everything), app::kSuccess) << errors;
+    const CStringArray files = folder.fileNames();
+
+    // The workbook is renamed first, then the CSV files in the order of the sheets.
+    for (const auto& [failing, line] : {
+             std::pair{std::vector{3}, "r_Floors.csv: cannot be written: input/output error\n"},
+             {{3, 5}, "r_Floors.csv: cannot be written: input/output error; replaced all the same: r.xlsx\n"},
+         }) {
+        for (const CString& file : files)
+            if (file != "house.json")
+                folder.write(file, "old");
+        {
+            const FailingRenames breaking(failing);
+            EXPECT_EQ(run(everything), app::kFailure);
+        }
+        EXPECT_EQ(errors, line);
+        EXPECT_EQ(folder.fileNames(), files);
+        for (const CString& file : files) {
+            const bool isNew = file == "house.json" || CString(line).ends_with(file + "\n");
+            EXPECT_EQ(readFile(folder / file) == "old", !isNew) << file;
+        }
+    }
 }
 
 TEST_F(Program, NoticesASheetThatWasCutShortInsideTheWorkbook)

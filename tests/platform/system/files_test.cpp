@@ -4,6 +4,7 @@
 #include "system/registry.hpp"
 #include "system/temporary_file.hpp"
 #include "system/xml_document.hpp"
+#include "tests/platform/failing_renames.hpp"
 #include "tests/platform/scratch_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -76,16 +77,63 @@ TEST(Files, AreReplacedTogetherOrNotAtAll)
     writeAll();
     createFolders(third);
     CString unreplaced;
-    EXPECT_EQ(batch.commit(unreplaced), ErrorStatus::fileError);
+    CStringArray changed;
+    EXPECT_EQ(batch.commit(unreplaced, changed), ErrorStatus::fileError);
     EXPECT_EQ(unreplaced, absolutePath(third));
     EXPECT_EQ(lastFileFailure(), "is a directory");
     EXPECT_EQ(readFile(first), "old");
 
     fs::remove(third);
-    EXPECT_EQ(batch.commit(unreplaced), ErrorStatus::ok);
+    EXPECT_EQ(batch.commit(unreplaced, changed), ErrorStatus::ok);
     for (const CString& file : {first, second, third})
         EXPECT_EQ(readFile(file), "new") << file;
     EXPECT_EQ(folder.fileNames(), (CStringArray{"a.csv", "b.csv", "c.csv"}));
+}
+
+TEST(Files, ThatABatchReplacedBeforeARenameFailedArePutBackOrNamed)
+{
+    struct Case {
+        std::vector<int> failing; ///< the third is c.csv's
+        bool exchanges;
+        CStringArray changed;
+    };
+    for (const auto& [failing, exchanges, changed] : {
+             Case{{3}, true, {}},
+             {{3, 5}, true, {"a.csv"}}, // b.csv goes back first, then a.csv does not
+             {{3}, false, {"a.csv"}},   // the old a.csv is gone, b.csv had none
+             {{1}, false, {}},
+         }) {
+        const ScratchFolder folder;
+        const CStringArray olds{"a.csv", "c.csv", "d.csv"};
+        for (const CString& old : olds)
+            folder.write(old, "old");
+        ReplacementBatch batch;
+        for (const char* name : {"a.csv", "b.csv", "c.csv", "d.csv"})
+            ASSERT_EQ(replaceFile(folder / name, "new"), ErrorStatus::ok);
+
+        CString unreplaced;
+        CStringArray replaced;
+        {
+            const FailingRenames breaking(failing, exchanges);
+            EXPECT_EQ(batch.commit(unreplaced, replaced), ErrorStatus::fileError);
+        }
+        SCOPED_TRACE(testing::PrintToString(failing) + (exchanges ? "" : " without exchanges"));
+        EXPECT_EQ(unreplaced, absolutePath(folder / (failing.front() == 3 ? "c.csv" : "a.csv")));
+        EXPECT_EQ(lastFileFailure(), "input/output error");
+        CStringArray expected;
+        for (const CString& name : changed)
+            expected.push_back(absolutePath(folder / name));
+        EXPECT_EQ(replaced, expected);
+        for (const CString& old : olds)
+            EXPECT_EQ(readFile(folder / old), changed.contains(old) ? "new" : "old") << old;
+        EXPECT_FALSE(fileExists(folder / "b.csv"));
+
+        // What was put back waits again.
+        ASSERT_EQ(batch.commit(unreplaced, replaced), ErrorStatus::ok) << lastFileFailure();
+        EXPECT_EQ(folder.fileNames(), (CStringArray{"a.csv", "b.csv", "c.csv", "d.csv"}));
+        for (const CString& name : folder.fileNames())
+            EXPECT_EQ(readFile(folder / name), "new") << name;
+    }
 }
 
 TEST(TemporaryFiles, GoWhenASignalStopsTheProcess)
@@ -126,7 +174,8 @@ TEST(TemporaryFiles, GoWhenASignalStopsTheProcess)
                 std::raise(SIGTERM);
                 replaceFile(written, "new");
                 CString unreplaced;
-                batch.commit(unreplaced);
+                CStringArray changed;
+                batch.commit(unreplaced, changed);
             }
             std::exit(0);
         },
@@ -169,7 +218,8 @@ TEST(Files, AreReplacedUnderTheLongestNamesThatTheSystemTakes)
         EXPECT_EQ(replaceFile(folder / name, name), ErrorStatus::ok) << lastFileFailure();
     }
     CString unreplaced;
-    ASSERT_EQ(batch.commit(unreplaced), ErrorStatus::ok) << lastFileFailure();
+    CStringArray changed;
+    ASSERT_EQ(batch.commit(unreplaced, changed), ErrorStatus::ok) << lastFileFailure();
     for (const CString& name : names)
         EXPECT_EQ(readFile(folder / name), name);
     EXPECT_EQ(folder.fileNames().size(), names.size());
