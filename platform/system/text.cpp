@@ -90,6 +90,18 @@ CString filled(const Field& field, const PatternArgument& argument)
     return fmt::sprintf(layout + "ll" + (isOneOf("xX") ? field.conversion : 'd'), integer);
 }
 
+/// Below the noise that a figure may carry.
+constexpr int kNoiseDecimals = 4;
+
+/// A figure rounded to whole units of its last decimal place, or none where it is too large to carry such noise. Each
+/// such whole number and each half of one is a double.
+std::optional<double> inUnitsOfTheLastPlace(double value, int places)
+{
+    constexpr double kLargestWhole = 0x1p52;
+    const double units = std::round(value * std::pow(10.0, places));
+    return std::abs(units) < kLargestWhole ? std::optional(units) : std::nullopt;
+}
+
 } // namespace
 
 std::u16string toUtf16(std::string_view text)
@@ -195,6 +207,20 @@ std::optional<double> parseDouble(std::string_view text)
 {
     const auto number = takeNumber<double>(text);
     return text.find_first_not_of(kBlanks) == text.npos ? number : std::nullopt;
+}
+
+double withoutNoise(double value, int decimals)
+{
+    const int places = std::max(decimals, 0) + kNoiseDecimals;
+    const auto units = inUnitsOfTheLastPlace(value, places);
+    return units ? *units / std::pow(10.0, places) + 0.0 : value + 0.0;
+}
+
+double roundedForPrint(double value, int decimals)
+{
+    decimals = std::max(decimals, 0);
+    const auto units = inUnitsOfTheLastPlace(value, decimals + kNoiseDecimals);
+    return units ? std::round(*units / std::pow(10.0, kNoiseDecimals)) / std::pow(10.0, decimals) + 0.0 : value + 0.0;
 }
 
 CString fillPattern(std::string_view pattern, std::initializer_list<PatternArgument> arguments)

@@ -35,6 +35,15 @@
 /// The finite number that a text consists of, apart from blanks around it.
 [[nodiscard]] std::optional<double> parseDouble(std::string_view text);
 
+/// A figure to be printed with so many decimals, cleaned of the arithmetic's noise: rounded to four decimals more. What
+/// prints it rounds it as `roundedForPrint` does.
+[[nodiscard]] double withoutNoise(double value, int decimals);
+
+/// A figure rounded to so many decimals for print: half away from zero, once it is cleaned of the arithmetic's noise.
+/// So a figure on a tie, such as 3.835, prints the same, 3.84, wherever the drawing that gave it lies and however it is
+/// turned. Nothing rounds to -0; a figure too large for noise at that precision stays as it is.
+[[nodiscard]] double roundedForPrint(double value, int decimals);
+
 using PatternArgument = std::variant<std::int64_t, double, std::string_view>;
 
 /// Fills a printf-style pattern that may come from outside: %d, %i, %u, %x, %X, %f, %e, %g and %s with flags, width and

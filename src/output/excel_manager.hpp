@@ -94,6 +94,8 @@ public:
 
     /// How many columns to the right of its letter a cell of the workbook lies.
     static inline int dColShift = 0;
+    /// The decimals of `szFmtLength`.
+    static inline int dLengthDecimals = 2;
 
     // Patterns for printf in CSV output, number formats otherwise.
     static inline CString szFmtLength;

@@ -95,7 +95,9 @@ void CsExcelManager::PutTextInCell(const CString& column, int row, const CString
 
 void CsExcelManager::PutCellDouble(const CString& column, int row, double value, bool border, bool bold, bool italic)
 {
-    putFigure(column, row, formatPattern("%.2f", value), value, szFmtArea, {border, bold, italic});
+    constexpr int kDecimals = 2;
+    putFigure(column, row, formatPattern("%.2f", roundedForPrint(value, kDecimals)), value, szFmtArea,
+              {border, bold, italic});
 }
 
 void CsExcelManager::PutCellLength(const CString& column, int row, double value, bool border, bool bold, bool italic,
@@ -103,8 +105,8 @@ void CsExcelManager::PutCellLength(const CString& column, int row, double value,
 {
     if (!text.empty())
         return putInPlaceOfFigure(column, row, text, {border, bold, italic});
-    const CString display = isCsvOutput() ? formatPattern(szFmtLength, value) : CString();
-    putFigure(column, row, display, value, szFmtLength, {border, bold, italic});
+    const CString display = isCsvOutput() ? formatPattern(szFmtLength, roundedForPrint(value, dLengthDecimals)) : "";
+    putFigure(column, row, display, withoutNoise(value, dLengthDecimals), szFmtLength, {border, bold, italic});
 }
 
 void CsExcelManager::PutCellArea(const CString& column, int row, double value, bool border, bool bold, bool italic,

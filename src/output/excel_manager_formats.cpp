@@ -47,7 +47,8 @@ CString withoutUnit(CString display, const CString& unit)
 ErrorStatus CsExcelManager::setDwgPrecision()
 {
     const auto settings = VyrDrawingSettings::openCurrent(workingDatabase());
-    szFmtLength = numberFormat(settings ? settings->linearPrecision() : kDefaultPrecision);
+    dLengthDecimals = settings ? settings->linearPrecision() : kDefaultPrecision;
+    szFmtLength = numberFormat(dLengthDecimals);
     szFmtArea = numberFormat(settings ? settings->areaPrecision() : kDefaultPrecision);
     szFmtVolume = numberFormat(settings ? settings->volumePrecision() : kDefaultPrecision);
     szAreaSuffix = settings ? settings->areaSuffix() : CString();

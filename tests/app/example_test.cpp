@@ -2,7 +2,10 @@
 
 #include "tests/src/calculation/calculation_test.hpp"
 
+#include "app/report.hpp"
 #include "app/settings.hpp"
+#include "system/text.hpp"
+#include "tests/support/saved_report.hpp"
 
 using namespace testing;
 
@@ -90,6 +93,37 @@ TEST_F(ExampleHouse, HasTheFiguresOfItsDrawing)
     };
     EXPECT_EQ(wallFinishOf("0.1"), "Gypsum plaster");
     EXPECT_EQ(wallFinishOf("1.4"), "Wall tiles");
+}
+
+TEST_F(ExampleHouse, PrintsTheSameFiguresWhereverItIsPlaced)
+{
+    const Plan house = Plan().set(readFile(EXAMPLES "/house.json").value());
+    const auto printed = [&](const Placement& placement) {
+        open(house, placement);
+        const auto book = app::calculate(drawing());
+        CString text;
+        for (const CString& file : app::writeCsvReport(book.style, scratchPath("house.csv")).files)
+            text += readFile(file).value();
+        app::writeWorkbookReport(book.style, scratchPath("house.xlsx"));
+        for (const test::SavedSheet& sheet : test::readWorkbook(scratchPath("house.xlsx")))
+            for (const auto& row : sheet.table)
+                text += join(row, ",") + "\n";
+        return text;
+    };
+    const CString asDrawn = printed({});
+    for (const Placement& placement : {
+             Placement{"moved 1 km", 0, {1'000, 700, 0}},
+             Placement{"moved 100 km", 0, {100'000, -80'000, 250}},
+             Placement{"turned", 37},
+             kPlacements[1],
+         }) {
+        SCOPED_TRACE(placement);
+        const CStringArray expected = split(asDrawn, '\n');
+        const CStringArray lines = split(printed(placement), '\n');
+        ASSERT_EQ(lines.size(), expected.size());
+        for (std::size_t line = 0; line < lines.size(); ++line)
+            EXPECT_EQ(lines[line], expected[line]);
+    }
 }
 
 } // namespace

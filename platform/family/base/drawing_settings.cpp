@@ -5,6 +5,7 @@
 #include "host/database/dwg_filer.hpp"
 #include "host/geometry/primitives.hpp"
 #include "modeller/basics.hpp"
+#include "system/text.hpp"
 
 #include <fmt/format.h>
 
@@ -30,11 +31,7 @@ double reportedPerDrawn(const VyrDrawingSettings& settings)
 
 CString formatted(double value, int decimals, const CString& suffix)
 {
-    CString digits = fmt::format("{:.{}f}", value, std::max(decimals, 0));
-    const bool isZero = digits.find_first_not_of("-0.") == CString::npos;
-    if (isZero && digits.starts_with('-'))
-        digits.erase(0, 1);
-    return digits + ' ' + suffix;
+    return fmt::format("{:.{}f} {}", roundedForPrint(value, decimals), std::max(decimals, 0), suffix);
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 
 #include "system/resource_texts.hpp"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -65,6 +68,36 @@ TEST(Text, ReadsNumbers)
         EXPECT_EQ(leadingDouble(text), real) << text;
         EXPECT_EQ(parseDouble(text), isWhole ? std::optional(real) : std::nullopt) << text;
     }
+}
+
+TEST(Text, RoundsFiguresOnATieAwayFromZeroWhateverNoiseTheyCarry)
+{
+    struct Case {
+        double value;
+        int decimals;
+        const char* printed;
+    };
+    const double noise = 4e-9;
+    for (const auto& [value, decimals, printed] : {
+             Case{3.835, 2, "3.84"}, // a little below the tie as a double
+             {3.835 - noise, 2, "3.84"},
+             {3.835 + noise, 2, "3.84"},
+             {-3.835 + noise, 2, "-3.84"},
+             {0.885 * std::cos(0.1) / std::cos(0.1), 2, "0.89"},
+             {2.675, 2, "2.68"},
+             {77.305 - noise, 2, "77.31"},
+             {3.8349, 2, "3.83"},
+             {3.8349996, 2, "3.84"}, // within half a ten-thousandth of the last decimal: noise
+             {3.834999, 2, "3.83"},
+             {2.5 - noise, 0, "3"},
+             {-0.004, 2, "0.00"},
+             {-0.0, 0, "0"},
+         }) {
+        EXPECT_EQ(fmt::format("{:.{}f}", roundedForPrint(value, decimals), decimals), printed) << value;
+        EXPECT_EQ(fmt::format("{:.{}f}", roundedForPrint(withoutNoise(value, decimals), decimals), decimals), printed);
+    }
+    EXPECT_EQ(roundedForPrint(1e300, 2), 1e300);
+    EXPECT_EQ(withoutNoise(0.1 + 0.2, 2), 0.3);
 }
 
 TEST(Text, FillsPatternsAsPrintfDoes)
