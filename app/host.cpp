@@ -78,12 +78,12 @@ Document::~Document()
     hostApplication().setWorkingDatabase(working);
 }
 
-void Document::save(const CString& path) const
+void Document::save(const CString& path, ReplacementBatch& outputs) const
 {
     if (!tellModules(KxRx::Message::saveDwg))
         throw errorIn(path, "a module could not prepare the drawing for saving");
     try {
-        mStore.save(splitDrawingFile(mainFile().text).design, path);
+        mStore.save(splitDrawingFile(mainFile().text).design, path, outputs);
     } catch (const StoreError& error) {
         throw errorIn(path, error.what());
     }

@@ -33,8 +33,8 @@ public:
     Document& operator=(const Document&) = delete;
     ~Document();
 
-    /// Replaces the file at the path, whole or not at all. Throws `DrawingError`.
-    void save(const CString& path) const;
+    /// Replaces the file at the path, whole or not at all and with the rest of the batch. Throws `DrawingError`.
+    void save(const CString& path, ReplacementBatch& outputs) const;
 
 private:
     /// False when a module answers with an error.

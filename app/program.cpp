@@ -87,11 +87,11 @@ public:
         // Every output is written before any replaces its old file, so that one that fails leaves all as they were.
         ReplacementBatch outputs;
         if (mOptions.workbook)
-            note(writeWorkbookReport(book.style, *mOptions.workbook));
+            note(writeWorkbookReport(book.style, *mOptions.workbook, outputs));
         if (mOptions.csv)
-            note(writeCsvReport(book.style, *mOptions.csv));
+            note(writeCsvReport(book.style, *mOptions.csv, outputs));
         if (mOptions.save) {
-            mDocument.save(*mOptions.save);
+            mDocument.save(*mOptions.save, outputs);
             mWritten.push_back(*mOptions.save);
         }
         CString unreplaced;

@@ -23,6 +23,15 @@ CString csvBase(const CString& path)
     return path.substr(0, path.size() - extensionOf(path).size());
 }
 
+/// The CSV writer's files wait in the batch while it lives.
+class CsvOutputsIn {
+public:
+    explicit CsvOutputsIn(ReplacementBatch& outputs) { CsCSVManager::instance().setOutputs(&outputs); }
+    ~CsvOutputsIn() { CsCSVManager::instance().setOutputs(nullptr); }
+    CsvOutputsIn(const CsvOutputsIn&) = delete;
+    CsvOutputsIn& operator=(const CsvOutputsIn&) = delete;
+};
+
 struct Export {
     CString templatePath;
     CStringArray notices;
@@ -83,8 +92,9 @@ CStringArray csvFilesFor(const CString& path)
     return files;
 }
 
-WrittenReport writeCsvReport(const VyrRbkCalculationStyleData& style, const CString& path)
+WrittenReport writeCsvReport(const VyrRbkCalculationStyleData& style, const CString& path, ReplacementBatch& outputs)
 {
+    const CsvOutputsIn batch(outputs);
     runExport(style, eExportType::csv, path);
 
     WrittenReport report{CsCSVManager::instance().writtenFiles()};
@@ -94,12 +104,13 @@ WrittenReport writeCsvReport(const VyrRbkCalculationStyleData& style, const CStr
     return report;
 }
 
-WrittenReport writeWorkbookReport(const VyrRbkCalculationStyleData& style, const CString& path)
+WrittenReport writeWorkbookReport(const VyrRbkCalculationStyleData& style, const CString& path,
+                                  ReplacementBatch& outputs)
 {
     const spreadsheet::Application application;
     const auto [templatePath, notices] = runExport(style, eExportType::workbook, path);
     const spreadsheet::Workbook& workbook = *application.workbooks().back();
-    if (failed(spreadsheet::saveWorkbook(workbook, path)))
+    if (failed(spreadsheet::saveWorkbook(workbook, path, outputs)))
         throw std::runtime_error(fmt::format("{}: cannot be written: {}", path, lastFileFailure()));
 
     WrittenReport report{{path}, notices};

@@ -1,6 +1,7 @@
 #include "app/drawing/store/json_text.hpp"
 #include "app/drawing/store/object_store.hpp"
 #include "host/database/transaction.hpp"
+#include "tests/platform/commit_all.hpp"
 #include "tests/platform/host/sample_drawing.hpp"
 #include "tests/platform/scratch_folder.hpp"
 
@@ -41,14 +42,19 @@ void saveObjects(benchmark::State& state)
 {
     const StoredDrawing drawing(state.range(0));
     const ScratchFolder folder;
-    for (auto _ : state)
-        drawing.store.save(kDesign, folder / "house.json");
+    for (auto _ : state) {
+        ReplacementBatch outputs;
+        drawing.store.save(kDesign, folder / "house.json", outputs);
+        commitAll(outputs);
+    }
 }
 
 void restoreObjects(benchmark::State& state)
 {
     const ScratchFolder folder;
-    StoredDrawing(state.range(0)).store.save(kDesign, folder / "house.json");
+    ReplacementBatch outputs;
+    StoredDrawing(state.range(0)).store.save(kDesign, folder / "house.json", outputs);
+    commitAll(outputs);
     const std::string file = readFile(folder / "house.json").value();
     for (auto _ : state)
         StoredDrawing(0).store.restore(app::splitDrawingFile(file).objects);

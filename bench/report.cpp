@@ -2,6 +2,7 @@
 #include "app/drawing/drawing.hpp"
 #include "family/base/material.hpp"
 #include "model/results/side_sub_face.hpp"
+#include "tests/platform/commit_all.hpp"
 #include "tests/platform/scratch_folder.hpp"
 
 #include <benchmark/benchmark.h>
@@ -48,8 +49,11 @@ void report(benchmark::State& state)
     const app::Drawing drawing("empty.json", [](std::string_view) { return R"({"units": "m", "elements": []})"; });
     const VyrRbkCalculationStyleData style = wallsFor(state.range(0), drawing.database());
     const ScratchFolder folder;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(write(style, folder / "report"));
+    for (auto _ : state) {
+        ReplacementBatch outputs;
+        benchmark::DoNotOptimize(write(style, folder / "report", outputs));
+        commitAll(outputs);
+    }
     state.SetComplexityN(state.range(0));
 }
 

@@ -257,9 +257,9 @@ bool hasCompleteParts(const CString& path)
 
 } // namespace
 
-ErrorStatus saveWorkbook(const Workbook& workbook, const CString& path)
+ErrorStatus saveWorkbook(const Workbook& workbook, const CString& path, ReplacementBatch& outputs)
 {
-    return replaceFileWith(path, [&](const CString& temporary) {
+    return outputs.replaceFileWith(path, [&](const CString& temporary) {
         const SilencedConsole silenced;
         return FileWriter::write(workbook, temporary) && hasCompleteParts(temporary);
     });

@@ -69,14 +69,12 @@ std::error_code refusalToReplace(const fs::path& target)
     return access(target.c_str(), W_OK) == 0 ? std::error_code() : systemError();
 }
 
-thread_local ReplacementBatch::Waiting* tWaiting = nullptr;
-
 /// Beside its target, so that the rename stays on one file system.
 std::optional<TemporaryFile> temporaryFileFor(const fs::path& target)
 {
     std::optional<TemporaryFile> temporary = TemporaryFile::beside(target.string());
     if (!temporary)
-        failure(target, std::make_error_code(std::errc::too_many_files_open));
+        tLastFailure = "too many temporary files at once";
     return temporary;
 }
 
@@ -150,6 +148,39 @@ ErrorStatus putInPlace(const fs::path& target, TemporaryFile& temporary)
     if (placing == Placing::failed)
         return ErrorStatus::fileError;
     placed(temporary, placing);
+    return ErrorStatus::ok;
+}
+
+std::function<bool(const CString&)> writerOf(std::string_view content)
+{
+    return [content](const CString& temporaryPath) {
+        std::ofstream file(temporaryPath, std::ios::binary);
+        file.write(content.data(), std::ssize(content));
+        file.close();
+        return !file.fail();
+    };
+}
+
+/// With somewhere to wait the new file waits there, else it takes its target's place at once.
+ErrorStatus writeBeside(std::string_view path, const std::function<bool(const CString& temporaryPath)>& write,
+                        ReplacementBatch::Waiting* waiting)
+{
+    const fs::path target = absolutePath(path); // a symbolic link stays one
+    if (const std::error_code refusal = refusalToReplace(target))
+        return failure(target, refusal);
+
+    // The same name beside the same target: what waits of an earlier write goes first.
+    if (waiting)
+        std::erase_if(*waiting, [&](const auto& file) { return file.first == target.string(); });
+    std::optional<TemporaryFile> temporary = temporaryFileFor(target);
+    if (!temporary)
+        return ErrorStatus::fileError;
+    errno = 0;
+    if (!write(temporary->path()) || !flushToDisk(temporary->path()))
+        return failure(target, systemError());
+    if (!waiting)
+        return putInPlace(target, *temporary);
+    waiting->emplace_back(target, std::move(*temporary));
     return ErrorStatus::ok;
 }
 
@@ -253,33 +284,12 @@ std::optional<std::string> readFile(std::string_view path)
 
 ErrorStatus replaceFile(std::string_view path, std::string_view content)
 {
-    return replaceFileWith(path, [&](const CString& temporaryPath) {
-        std::ofstream file(temporaryPath, std::ios::binary);
-        file.write(content.data(), std::ssize(content));
-        file.close();
-        return !file.fail();
-    });
+    return replaceFileWith(path, writerOf(content));
 }
 
 ErrorStatus replaceFileWith(std::string_view path, const std::function<bool(const CString& temporaryPath)>& write)
 {
-    const fs::path target = absolutePath(path); // a symbolic link stays one
-    if (const std::error_code refusal = refusalToReplace(target))
-        return failure(target, refusal);
-
-    // The same name beside the same target: what waits of an earlier write goes first.
-    if (tWaiting)
-        std::erase_if(*tWaiting, [&](const auto& waiting) { return waiting.first == target.string(); });
-    std::optional<TemporaryFile> temporary = temporaryFileFor(target);
-    if (!temporary)
-        return ErrorStatus::fileError;
-    errno = 0;
-    if (!write(temporary->path()) || !flushToDisk(temporary->path()))
-        return failure(target, systemError());
-    if (!tWaiting)
-        return putInPlace(target, *temporary);
-    tWaiting->emplace_back(target, std::move(*temporary));
-    return ErrorStatus::ok;
+    return writeBeside(path, write, nullptr);
 }
 
 ErrorStatus checkReplaceable(std::string_view path)
@@ -298,11 +308,15 @@ ErrorStatus checkReplaceable(std::string_view path)
     return ErrorStatus::ok;
 }
 
-ReplacementBatch::ReplacementBatch() : mOuter(std::exchange(tWaiting, &mWaiting)) {}
-
-ReplacementBatch::~ReplacementBatch()
+ErrorStatus ReplacementBatch::replaceFile(std::string_view path, std::string_view content)
 {
-    tWaiting = mOuter;
+    return replaceFileWith(path, writerOf(content));
+}
+
+ErrorStatus ReplacementBatch::replaceFileWith(std::string_view path,
+                                              const std::function<bool(const CString& temporaryPath)>& write)
+{
+    return writeBeside(path, write, &mWaiting);
 }
 
 ErrorStatus ReplacementBatch::commit(CString& unreplaced, CStringArray& changed)

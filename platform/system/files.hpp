@@ -42,8 +42,7 @@ ErrorStatus createFolders(std::string_view path);
 
 [[nodiscard]] std::optional<std::string> readFile(std::string_view path);
 
-/// Replaces a file whole or not at all: the new one is written beside it and renamed. No folder is created. Within a
-/// `ReplacementBatch` the rename waits for the batch.
+/// Replaces a file whole or not at all: the new one is written beside it and renamed. No folder is created.
 ErrorStatus replaceFile(std::string_view path, std::string_view content);
 
 /// The same for a writer that wants a path of its own; it answers whether it succeeded.
@@ -58,16 +57,18 @@ ErrorStatus checkReplaceable(std::string_view path);
 using RenameCall = int (*)(const char* from, const char* to, unsigned int flags);
 RenameCall renameThrough(RenameCall call);
 
-/// Replaces several files together. While it lives, what this thread's `replaceFile` and `replaceFileWith` write waits
-/// in full beside its target, and `commit` puts it all in place; a batch that ends without leaves every target as it
-/// was. So a run that fails half way, on a full disk say, replaces none of its outputs. A file written twice waits
-/// once.
+/// Replaces several files together. What is written through it waits in full beside its target, and `commit` puts it
+/// all in place; a batch that ends without leaves every target as it was. So a run that fails half way, on a full disk
+/// say, replaces none of its outputs. A file written twice waits once.
 class ReplacementBatch {
 public:
-    ReplacementBatch();
+    ReplacementBatch() = default;
     ReplacementBatch(const ReplacementBatch&) = delete;
     ReplacementBatch& operator=(const ReplacementBatch&) = delete;
-    ~ReplacementBatch();
+
+    /// As `::replaceFile` and `::replaceFileWith`, but the rename waits for `commit`.
+    ErrorStatus replaceFile(std::string_view path, std::string_view content);
+    ErrorStatus replaceFileWith(std::string_view path, const std::function<bool(const CString& temporaryPath)>& write);
 
     /// Renames every new file onto its target, with the signals that stop a process held back. All targets are tried
     /// first, so that one that has turned into a folder since, say, stops the batch before anything is replaced. The
@@ -81,5 +82,4 @@ public:
 
 private:
     Waiting mWaiting;
-    Waiting* mOuter;
 };

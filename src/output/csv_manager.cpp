@@ -62,7 +62,8 @@ ErrorStatus CsCSVManager::writeToFile()
     if (!mCSVOutput)
         return ErrorStatus::nothingToDo;
 
-    if (replaceFile(getFileName(), contents()) != ErrorStatus::ok)
+    const CString text = contents();
+    if (failed(mOutputs ? mOutputs->replaceFile(getFileName(), text) : replaceFile(getFileName(), text)))
         return ErrorStatus::fileError;
     mWrittenFiles.appendUnique(getFileName());
     return ErrorStatus::ok;

@@ -6,6 +6,8 @@
 
 #include <map>
 
+class ReplacementBatch;
+
 /// Collects the cells of one sheet and writes them as a CSV file: UTF-8, a separator after every field, and row n on
 /// line n. Cells are written as they were inserted, so a text goes through `quoted` or `field` first.
 class CsCSVManager : public CsSingleton<CsCSVManager> {
@@ -24,7 +26,7 @@ public:
 
     /// Rows count from 1, columns from 0.
     virtual ErrorStatus insertStr(int row, int column, const CString& text);
-    /// Replaces the file; the cells stay.
+    /// Replaces the file, or has the new one wait in the batch of outputs; the cells stay.
     virtual ErrorStatus writeToFile();
     virtual ErrorStatus clearFiler();
     virtual ErrorStatus close();
@@ -44,6 +46,10 @@ public:
     /// Since the output path was set.
     [[nodiscard]] const CStringArray& writtenFiles() const { return mWrittenFiles; }
 
+    /// Where the files wait to be put in place with the other outputs of a run; without a batch each is replaced as it
+    /// is written. The batch outlives the report.
+    void setOutputs(ReplacementBatch* outputs) { mOutputs = outputs; }
+
 protected:
     void addEmptyCols(CString& line, int from, int to) const;
 
@@ -57,4 +63,5 @@ private:
     CString mSeparator;
     std::map<int, std::map<int, CString>> mCells;
     CStringArray mWrittenFiles;
+    ReplacementBatch* mOutputs = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "app/report.hpp"
 #include "app/settings.hpp"
 #include "system/text.hpp"
+#include "tests/platform/commit_all.hpp"
 #include "tests/support/saved_report.hpp"
 
 using namespace testing;
@@ -101,10 +102,13 @@ TEST_F(ExampleHouse, PrintsTheSameFiguresWhereverItIsPlaced)
     const auto printed = [&](const Placement& placement) {
         open(house, placement);
         const auto book = app::calculate(drawing());
+        ReplacementBatch outputs;
+        const CStringArray files = app::writeCsvReport(book.style, scratchPath("house.csv"), outputs).files;
+        app::writeWorkbookReport(book.style, scratchPath("house.xlsx"), outputs);
+        EXPECT_EQ(commitAll(outputs), ErrorStatus::ok);
         CString text;
-        for (const CString& file : app::writeCsvReport(book.style, scratchPath("house.csv")).files)
+        for (const CString& file : files)
             text += readFile(file).value();
-        app::writeWorkbookReport(book.style, scratchPath("house.xlsx"));
         for (const test::SavedSheet& sheet : test::readWorkbook(scratchPath("house.xlsx")))
             for (const auto& row : sheet.table)
                 text += join(row, ",") + "\n";

@@ -4,6 +4,7 @@
 #include "app/drawing/store/json_text.hpp"
 #include "host/entities/block_reference.hpp"
 #include "system/text.hpp"
+#include "tests/platform/commit_all.hpp"
 #include "tests/platform/host/sample_drawing.hpp"
 #include "tests/platform/scratch_folder.hpp"
 
@@ -37,7 +38,9 @@ struct Design : SampleDrawing {
     CString saved(std::string_view design = kDesign) const
     {
         const ScratchFolder folder;
-        store->save(design, folder / "house.json");
+        ReplacementBatch outputs;
+        store->save(design, folder / "house.json", outputs);
+        EXPECT_EQ(commitAll(outputs), ErrorStatus::ok);
         return readFile(folder / "house.json").value();
     }
 
@@ -164,7 +167,8 @@ TEST(ObjectStore, LeavesTheFileAloneWhenAnObjectCannotBeFiled)
     Design design({"south"});
     design.addEntry<Overfull>(design.namedObjectsDictionaryId(), "Overfull");
 
-    EXPECT_THROW(design.store->save(kDesign, file), StoreError);
+    ReplacementBatch outputs;
+    EXPECT_THROW(design.store->save(kDesign, file, outputs), StoreError);
     EXPECT_EQ(readFile(file), kDesign);
 }
 

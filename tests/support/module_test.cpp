@@ -10,6 +10,7 @@
 #include "host/runtime/application.hpp"
 #include "system/registry.hpp"
 #include "tags/tag_manager.hpp"
+#include "tests/platform/commit_all.hpp"
 #include "tests/platform/scratch_folder.hpp"
 
 #include <fmt/core.h>
@@ -109,7 +110,9 @@ app::Document& ModuleTest::reopen(const Plan& edited, const Placement& placement
 std::string ModuleTest::savedText()
 {
     const auto path = scratchPath("saved.json");
-    drawing().save(path);
+    ReplacementBatch outputs;
+    drawing().save(path, outputs);
+    EXPECT_EQ(commitAll(outputs), ErrorStatus::ok);
     return readFile(path).value();
 }
 

@@ -171,14 +171,14 @@ void ObjectStore::restore(std::string_view objects)
         atEntry(i, [&] { restorer.read(FiledObject::fromJson((*entries)[i])); });
 }
 
-void ObjectStore::save(std::string_view design, const CString& path) const
+void ObjectStore::save(std::string_view design, const CString& path, ReplacementBatch& outputs) const
 {
     KxDbObjectIdArray ids = mDatabase->objectIds();
     ids.removeIf([&](KxDbObjectId id) { return id <= mLastOfDesign; });
 
     const std::size_t lastMemberEnd = design.find_last_not_of(" \t\r\n", design.rfind('}') - 1) + 1;
     const std::string_view members = design.substr(0, lastMemberEnd);
-    const ErrorStatus status = replaceFileWith(path, [&](const CString& temporaryPath) {
+    const ErrorStatus status = outputs.replaceFileWith(path, [&](const CString& temporaryPath) {
         std::ofstream out(temporaryPath, std::ios::binary);
         out << members << (members.ends_with('{') ? "" : ",") << "\n  \"objects\": ";
         Writer(ids, mNames).writeAll(out);

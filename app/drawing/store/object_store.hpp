@@ -3,6 +3,8 @@
 #include "app/drawing/store/filed_object.hpp"
 #include "app/drawing/store/object_names.hpp"
 
+class ReplacementBatch;
+
 namespace app {
 
 /// Keeps what modules put into a drawing in its file's member "objects".
@@ -18,9 +20,9 @@ public:
     /// Adds the objects in the value of "objects" to the drawing; throws `StoreError` at one that cannot be read.
     void restore(std::string_view objects);
 
-    /// Replaces a file, whole or not at all, by the text of the design with the objects as they are now.
-    /// Throws `StoreError`.
-    void save(std::string_view design, const CString& path) const;
+    /// Replaces a file, whole or not at all and with the rest of the batch, by the text of the design with the objects
+    /// as they are now. Throws `StoreError`.
+    void save(std::string_view design, const CString& path, ReplacementBatch& outputs) const;
 
 private:
     KxDbDatabase* mDatabase;

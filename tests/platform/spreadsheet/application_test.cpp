@@ -1,6 +1,7 @@
 #include "spreadsheet/application.hpp"
 
 #include "spreadsheet/workbook_file.hpp"
+#include "tests/platform/commit_all.hpp"
 #include "tests/platform/scratch_folder.hpp"
 #include "tests/support/saved_report.hpp"
 
@@ -39,7 +40,9 @@ protected:
 
     std::vector<test::SavedSheet> saved() const
     {
-        EXPECT_EQ(saveWorkbook(*application.workbooks().back(), folder / "book.xlsx"), ErrorStatus::ok);
+        ReplacementBatch outputs;
+        EXPECT_EQ(saveWorkbook(*application.workbooks().back(), folder / "book.xlsx", outputs), ErrorStatus::ok);
+        EXPECT_EQ(commitAll(outputs), ErrorStatus::ok);
         return test::readWorkbook(folder / "book.xlsx");
     }
 
@@ -248,8 +251,9 @@ TEST_F(Spreadsheet, AFailedSaveLeavesTheOldFileWhole)
 
     // A cell holds it, but spelled for the file it runs beyond what the file's cell holds.
     cells("A1").put(kValue, CString(5'000, '\x01'));
-    EXPECT_EQ(saveWorkbook(*application.workbooks()[0], folder / "book.xlsx"), ErrorStatus::fileError);
-    EXPECT_EQ(saveWorkbook(*application.workbooks()[0], folder / "nowhere/book.xlsx"), ErrorStatus::fileError);
+    ReplacementBatch outputs;
+    EXPECT_EQ(saveWorkbook(*application.workbooks()[0], folder / "book.xlsx", outputs), ErrorStatus::fileError);
+    EXPECT_EQ(saveWorkbook(*application.workbooks()[0], folder / "nowhere/book.xlsx", outputs), ErrorStatus::fileError);
     EXPECT_EQ(readFile(folder / "book.xlsx"), before);
     EXPECT_THAT(folder.fileNames(), ElementsAre("book.xlsx"));
 }

@@ -60,13 +60,13 @@ TEST(Files, AreReplacedTogetherOrNotAtAll)
     const CString first = folder.write("a.csv", "old");
     const CString second = folder.write("b.csv", "old");
     const CString third = folder / "c.csv";
-    const auto writeAll = [&] {
+    const auto writeAll = [&](ReplacementBatch& batch) {
         for (const auto& [file, content] : {std::pair{first, "new"}, {second, "half"}, {second, "new"}, {third, "new"}})
-            EXPECT_EQ(replaceFile(file, content), ErrorStatus::ok) << file;
+            EXPECT_EQ(batch.replaceFile(file, content), ErrorStatus::ok) << file;
     };
     {
-        const ReplacementBatch abandoned;
-        writeAll();
+        ReplacementBatch abandoned;
+        writeAll(abandoned);
         EXPECT_EQ(readFile(first), "old");
         EXPECT_EQ(folder.fileNames().size(), 5U) << "each new file waits beside its target, once";
     }
@@ -74,7 +74,7 @@ TEST(Files, AreReplacedTogetherOrNotAtAll)
     EXPECT_EQ(readFile(second), "old");
 
     ReplacementBatch batch;
-    writeAll();
+    writeAll(batch);
     createFolders(third);
     CString unreplaced;
     CStringArray changed;
@@ -109,7 +109,7 @@ TEST(Files, ThatABatchReplacedBeforeARenameFailedArePutBackOrNamed)
             folder.write(old, "old");
         ReplacementBatch batch;
         for (const char* name : {"a.csv", "b.csv", "c.csv", "d.csv"})
-            ASSERT_EQ(replaceFile(folder / name, "new"), ErrorStatus::ok);
+            ASSERT_EQ(batch.replaceFile(folder / name, "new"), ErrorStatus::ok);
 
         CString unreplaced;
         CStringArray replaced;
@@ -148,9 +148,9 @@ TEST(TemporaryFiles, GoWhenASignalStopsTheProcess)
         EXPECT_EXIT(
             {
                 removeTemporaryFilesWhenStopped();
-                const ReplacementBatch batch;
-                replaceFile(waiting, "new");
-                replaceFileWith(written, [](const CString& path) {
+                ReplacementBatch batch;
+                batch.replaceFile(waiting, "new");
+                batch.replaceFileWith(written, [](const CString& path) {
                     std::ofstream(path) << "half";
                     return fileExists(path) && std::raise(sSignal) == 0;
                 });
@@ -169,10 +169,10 @@ TEST(TemporaryFiles, GoWhenASignalStopsTheProcess)
             removeTemporaryFilesWhenStopped();
             {
                 ReplacementBatch batch;
-                replaceFile(waiting, "new");
+                batch.replaceFile(waiting, "new");
                 const StopsHeldBack held;
                 std::raise(SIGTERM);
-                replaceFile(written, "new");
+                batch.replaceFile(written, "new");
                 CString unreplaced;
                 CStringArray changed;
                 batch.commit(unreplaced, changed);
@@ -201,7 +201,7 @@ TEST(TemporaryFiles, AreNeverMoreThanASignalCanFind)
     while (auto temporary = TemporaryFile::beside(folder / std::to_string(held.size())))
         held.push_back(std::move(*temporary));
     EXPECT_EQ(replaceFile(folder / "a.csv", "new"), ErrorStatus::fileError);
-    EXPECT_EQ(lastFileFailure(), "too many open files");
+    EXPECT_EQ(lastFileFailure(), "too many temporary files at once");
 
     held.pop_back();
     EXPECT_EQ(replaceFile(folder / "a.csv", "new"), ErrorStatus::ok);
@@ -215,7 +215,7 @@ TEST(Files, AreReplacedUnderTheLongestNamesThatTheSystemTakes)
     ReplacementBatch batch;
     for (const CString& name : names) {
         EXPECT_EQ(checkReplaceable(folder / name), ErrorStatus::ok) << name;
-        EXPECT_EQ(replaceFile(folder / name, name), ErrorStatus::ok) << lastFileFailure();
+        EXPECT_EQ(batch.replaceFile(folder / name, name), ErrorStatus::ok) << lastFileFailure();
     }
     CString unreplaced;
     CStringArray changed;
@@ -231,9 +231,9 @@ TEST(TemporaryFiles, ThatAProcessKilledOutrightLeftGoWhenTheirTargetIsWrittenAga
     const CStringArray targets{folder / "a.csv", folder / (CString(250, 'a') + ".csv")};
     EXPECT_EXIT(
         {
-            const ReplacementBatch batch;
+            ReplacementBatch batch;
             for (const CString& target : targets)
-                replaceFile(target, "half");
+                batch.replaceFile(target, "half");
             std::raise(SIGKILL);
         },
         testing::KilledBySignal(SIGKILL), "");

@@ -6,6 +6,7 @@
 #include "calculation/surfaces/furnishing_objects.hpp"
 #include "calculation/surfaces/room_perimeter.hpp"
 #include "calculation/surfaces/side_surfaces.hpp"
+#include "tests/platform/commit_all.hpp"
 #include "tests/src/calculation/room_editor.hpp"
 #include "tests/support/saved_report.hpp"
 
@@ -385,7 +386,9 @@ class Report {
 public:
     Report(const VyrRbkCalculationStyleData& style, const CString& path, double perMetre) : mPerMetre(perMetre)
     {
-        app::writeCsvReport(style, path);
+        ReplacementBatch outputs;
+        app::writeCsvReport(style, path, outputs);
+        EXPECT_EQ(commitAll(outputs), ErrorStatus::ok);
         for (const CString& file : app::csvFilesFor(path))
             mSheets.push_back(test::readCsv(file));
     }

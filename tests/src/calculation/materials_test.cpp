@@ -9,6 +9,7 @@
 #include "model/styles/dictionaries.hpp"
 #include "model/styles/material_assignment_data.hpp"
 #include "tags/pieces.hpp"
+#include "tests/platform/commit_all.hpp"
 #include "tests/src/calculation/room_editor.hpp"
 #include "tests/support/saved_report.hpp"
 
@@ -245,7 +246,9 @@ protected:
     std::map<CString, double> wallsByMaterial(const app::RoomBook& book)
     {
         const CString path = scratchPath("ends.csv");
-        app::writeCsvReport(book.style, path);
+        ReplacementBatch outputs;
+        app::writeCsvReport(book.style, path, outputs);
+        EXPECT_EQ(commitAll(outputs), ErrorStatus::ok);
         const auto sheet = [&](const char* name) {
             return test::readCsv(path.substr(0, path.size() - 4) + "_" + name + ".csv");
         };

@@ -8,6 +8,7 @@
 #include "spreadsheet/workbook_file.hpp"
 #include "system/file_dialog.hpp"
 #include "system/registry.hpp"
+#include "tests/platform/commit_all.hpp"
 #include "tests/platform/scratch_folder.hpp"
 #include "tests/support/plan.hpp"
 #include "tests/support/saved_report.hpp"
@@ -47,7 +48,9 @@ protected:
 
     [[nodiscard]] std::vector<test::SavedSheet> savedWorkbook() const
     {
-        EXPECT_EQ(saveWorkbook(*application->workbooks().back(), folder / "book.xlsx"), ErrorStatus::ok);
+        ReplacementBatch outputs;
+        EXPECT_EQ(saveWorkbook(*application->workbooks().back(), folder / "book.xlsx", outputs), ErrorStatus::ok);
+        EXPECT_EQ(commitAll(outputs), ErrorStatus::ok);
         return test::readWorkbook(folder / "book.xlsx");
     }
 
