@@ -10,12 +10,14 @@
 
 namespace {
 
-/// `--xlsx --quiet` would otherwise write a workbook named "--quiet". A file of such a name is still "./--quiet".
+/// `--xlsx --quiet` would otherwise write a workbook named "--quiet".
 CLI::Validator fileName()
 {
     return CLI::Validator(
         [](const std::string& name) {
-            return name.starts_with('-') ? "\"" + name + "\" is an option, where a file name is due" : std::string();
+            return name.starts_with('-')
+                       ? "\"" + name + "\" is taken for an option where a file name is due; ./" + name + " names a file"
+                       : std::string();
         },
         "");
 }

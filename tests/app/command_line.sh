@@ -28,7 +28,8 @@ expect 1 'missing.json: the file cannot be read: no such file' missing.json
 expect 2 'roombook: * (see --help)'
 expect 2 'roombook: * (see --help)' house.json --pdf
 for option in --xlsx --csv --save; do
-    expect 2 'roombook: *"--quiet" is an option, where a file name is due* (see --help)' house.json $option --quiet
+    expect 2 "roombook: $option: \"--quiet\" is taken for an option where a file name is due; ./--quiet names a file*" \
+        house.json $option --quiet
 done
 if [[ -n $(find . -name '*quiet*') ]]; then
     echo "roombook took an option for the name of a file: $(find . -name '*quiet*')"
