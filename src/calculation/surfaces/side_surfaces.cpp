@@ -65,9 +65,37 @@ Box3 extentsOf(const VyrGeoFaces& faces, const KxGeMatrix3d& toFrame)
     return box;
 }
 
+/// A partition may meet the wall in front of the opening and part it between two rooms. Each room's part then reaches
+/// along the wall to the middle of the partition's end, or past it where the opening ends behind it, so that the end
+/// and what lies behind it count once. The box of what the room sees of the opening grows so far, in its elevation.
+void reachPastPartitions(CsDbCacheDataRoom& room, const VyrDbObjectId& wallId, const KxGeMatrix3d& elevation,
+                         const Box3& whole, Box3& seen)
+{
+    // Only what touches the opening's mouth stands before it.
+    constexpr double kJustBefore = 0.01;
+    const double along = whole.size().x;
+    const Box3 inFront{{whole.min.x - along, whole.min.y, seen.min.z - inDrawingUnits(kJustBefore)},
+                       {whole.max.x + along, whole.max.y, seen.min.z}};
+    const Tessor::Body mouth = Tessor::Body::box(inFront).transformed(elevation);
+    const KxGeMatrix3d toElevation = elevation.inverse();
+    for (auto& [id, element] : room.mWallCaches) {
+        if (id == wallId || !bodies::overlap(element.bodyWorking(), mouth))
+            continue;
+        Tessor::Body end = element.bodyWorking();
+        bodies::intersect(end, mouth);
+        const Box3 extents = end.transformed(toElevation).interval();
+        const double middle = extents.centre().x;
+        if (extents.min.x <= seen.max.x + Tessor::gEpsAbs && middle > seen.max.x)
+            seen.max.x = extents.max.x < whole.max.x - Tessor::gEpsAbs ? middle : whole.max.x;
+        if (extents.max.x >= seen.min.x - Tessor::gEpsAbs && middle < seen.min.x)
+            seen.min.x = extents.min.x > whole.min.x + Tessor::gEpsAbs ? middle : whole.min.x;
+    }
+}
+
 /// A window may be shared by rooms beside or above one another: each has the part behind its own deduction. The jambs
 /// of a door run down through a raised floor, though, and those of a corner window lie beyond the room's corner.
-Tessor::Body partBehind(const VyrGeoFaces& deduction, CsDbCacheDataEntity& opening, const KxGeVector3d& intoWall)
+Tessor::Body partBehind(CsDbCacheDataRoom& room, const VyrDbObjectId& wallId, const VyrGeoFaces& deduction,
+                        CsDbCacheDataEntity& opening, const KxGeVector3d& intoWall)
 {
     Tessor::Body part = opening.bodyWorking();
     if (const auto window = openForRead<VyrDbWindow>(opening.mId); window && window->getCornerWindowData())
@@ -75,8 +103,9 @@ Tessor::Body partBehind(const VyrGeoFaces& deduction, CsDbCacheDataEntity& openi
 
     const KxGeMatrix3d elevation = KxGeMatrix3d::withNormal(kOrigin, intoWall);
     const KxGeMatrix3d toElevation = elevation.inverse();
-    const Box3 seen = extentsOf(deduction, toElevation);
     const Box3 whole = part.transformed(toElevation).interval();
+    Box3 seen = extentsOf(deduction, toElevation);
+    reachPastPartitions(room, wallId, elevation, whole, seen);
     const auto cut = [&](double excess, const KxGePoint3d& corner, const KxGeVector3d& beyond) {
         if (excess > Tessor::gEpsAbs)
             CsDbGeoFace3dManager::instance().sectionBody(part, {elevation * corner, beyond});
@@ -88,6 +117,41 @@ Tessor::Body partBehind(const VyrGeoFaces& deduction, CsDbCacheDataEntity& openi
         cut(whole.max.y - seen.max.y, seen.max, elevation.yAxis);
     }
     return part;
+}
+
+bool holds(const CsDbCacheDataEntity& wall, const VyrDbObjectId& openingId)
+{
+    return wall.mSubAreas.findIf([&](const auto& subArea) { return subArea.mId == openingId; }) != nullptr;
+}
+
+/// What else stands where the recess lies in its wall, in the wall's own coordinates: the wall that it runs into, a
+/// beam that rests on it. Where an opening reaches its wall's end or top, they form its jambs and head. A wall that
+/// holds the opening too, as the other wall of a corner window does, has its own reveals. The floor is not among them:
+/// what lies under a door is its threshold.
+Tessor::Body standingAround(CsDbCacheDataRoom& room, CsDbCacheDataEntity& wall, const VyrDbObjectId& openingId,
+                            const Tessor::Body& recess)
+{
+    const Box3 region = recess.interval();
+    Tessor::Body standing;
+    const auto add = [&](const VyrDbObjectId& id) {
+        if (id.isNull() || id == wall.mId || id == openingId ||
+            (room.mWallCaches.contains(id) && holds(room.mWallCaches.at(id), openingId)))
+            return;
+        const auto shape = VyrDbRbkCalculationManager::instance().getElementShape(id);
+        const KxGeMatrix3d toWall = wall.ecsMatInv() * shape->ecsMat();
+        if (shape->reach().transformed(toWall).overlaps(region, Tessor::gEpsAbs))
+            bodies::unite(standing, shape->realBody().transformed(toWall));
+    };
+    // What takes a part of its host away, as an opening, a hole or a niche, is no solid.
+    for (auto* elements : {&room.mWallCaches, &room.mCeilingCaches})
+        for (auto& [id, element] : *elements) {
+            add(id);
+            for (const CsDbCacheDataEntity& subArea : element.mSubAreas)
+                if (!subArea.mIsInsideHost)
+                    add(subArea.mId);
+        }
+    bodies::subtract(standing, wall.shape().realBody());
+    return standing;
 }
 
 } // namespace
@@ -146,13 +210,16 @@ ErrorStatus RbkAlgorithmComputeSideSurfaces::getReveals(CsDbCacheDataRoom& room,
 
     // In the wall's own coordinates the faces of its layers serve all the rooms along it.
     const KxGeMatrix3d toWall = wall.placement().inverse();
-    Tessor::Body recess = partBehind(deduction, opening, intoWall).transformed(toWall);
+    Tessor::Body recess = partBehind(room, wall.mId, deduction, opening, intoWall).transformed(toWall);
     CsDbGeoFace3dManager::instance().sectionBody(recess, {wall.ecsMatInv() * middle, toWall * intoWall});
     if (!bodies::subtract(recess, opening.bodyOriginalClean().transformed(toWall)))
         return ErrorStatus::revealsFailed;
+    const Tessor::Body standing = standingAround(room, wall, opening.mId, recess);
+    bodies::subtract(recess, standing);
 
     for (const Tessor::Body& layer : wall.shape().components())
         reveals.appendAll(geometry.getIntersectionFaces(layer, recess, false, wall.placement()));
+    reveals.appendAll(geometry.getIntersectionFaces(standing, recess, false, wall.placement()));
     CsDbGeoFace3dManager::transformTouchingProfile(reveals, false);
     for (VyrGeoFace3d& reveal : reveals)
         reveal.mMatrix = room.ecsMat();

@@ -107,6 +107,23 @@ Plan roundPartition(double height)
         .space("101", {{0, 0}, {4, 0}, {4, 4.2}, {0, 4.2}, {0, 2.2}, {2, 2.2}, {2, 2}, {0, 2}});
 }
 
+/// The slabs "floor" and "ceiling" and the walls "south", "east", "north" and "west" of the clear rectangle from (0, 0)
+/// to (width, depth), 0.2 thick with their faces on its edges.
+Plan thinShell(double width, double depth)
+{
+    Plan plan;
+    const std::array<Point2, 4> corners{
+        Point2{-0.1, -0.1}, {width + 0.1, -0.1}, {width + 0.1, depth + 0.1}, {-0.1, depth + 0.1}};
+    const std::array<const char*, 4> sides{"south", "east", "north", "west"};
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        plan.wall(sides[i], "Inner", corners[i], corners[(i + 1) % corners.size()]);
+    return plan.add(fmt::format(R"({{"id": "floor", "type": "slab", "style": "Deck", "top": 0,
+                                    "outline": [[-0.2, -0.2], [{0}, -0.2], [{0}, {1}], [-0.2, {1}]]}},
+                                   {{"id": "ceiling", "type": "slab", "style": "Deck", "top": 2.95,
+                                    "outline": [[-0.2, -0.2], [{0}, -0.2], [{0}, {1}], [-0.2, {1}]]}})",
+                                width + 0.2, depth + 0.2));
+}
+
 class Measuring : public PlacedModuleTest {
 protected:
     void calculate(const Plan& plan)
@@ -1273,3 +1290,110 @@ TEST_P(Measuring, AWallThatAnotherHasSwallowedAddsNothing)
 }
 
 } // namespace
+
+TEST_P(Measuring, AnOpeningHasTheRevealsThatOtherElementsFormWhereItReachesTheEndOrTopOfItsWall)
+{
+    // Frames 0.08 deep leave reveals 0.06 deep either side of a wall 0.2 thick, and 0.11 deep of one 0.3 thick.
+    constexpr double kDepth = (0.2 - 0.08) / 2, kOuterDepth = (0.3 - 0.08) / 2;
+    const auto beamAlongX = [](std::string_view id, double y, double from, double to) {
+        return fmt::format(R"({{"id": "{}", "type": "beam", "style": "Steel", "width": 0.2, "depth": 0.3,
+                               "from": [{}, {}, 2.7], "to": [{}, {}, 2.7]}})",
+                           id, from, y, to, y);
+    };
+    // Rooms 101 south and 102 north of a partition 2.4 high, with a door whose middle is at x = 2.
+    const Plan parted = thinShell(4, 4.2)
+                            .wall("partition", "Inner", {-0.1, 2.1}, {4.1, 2.1}, 0, 2.4)
+                            .space("101", {{0, 0}, {4, 0}, {4, 2}, {0, 2}})
+                            .space("102", {{0, 2.2}, {4, 2.2}, {4, 4.2}, {0, 4.2}});
+    const auto partitionDoor = [&](double height) {
+        return Plan(parted).insert("door", "door", "partition", 2.1, 0.9, height);
+    };
+    // One room with a window 1.2 wide up to the top of its south wall, 2.4 high.
+    const Plan lowWall = thinShell(4, 4)
+                             .change("south", R"({"height": 2.4})")
+                             .space("101", {{0, 0}, {4, 0}, {4, 4}, {0, 4}})
+                             .insert("window", "window", "south", 2.1, 1.2, 1, 1.4);
+    // Rooms 101 west and 102 east of a partition whose faces are at x = 4 and 4.2, which runs into the south wall.
+    const Plan beside = thinShell(8, 4)
+                            .wall("partition", "Inner", {4.1, -0.1}, {4.1, 4.1})
+                            .space("101", {{0, 0}, {4, 0}, {4, 4}, {0, 4}})
+                            .space("102", {{4.2, 0}, {8, 0}, {8, 4}, {4.2, 4}});
+    const auto windowBehind = [&](double middle) {
+        return Plan(beside).insert("window", "window", "south", middle + 0.1, 1.2, 1, 1);
+    };
+    struct Case {
+        const char* name;
+        Plan plan;
+        std::vector<double> reveals; ///< of rooms 101 and 102
+    };
+    for (const auto& [name, plan, reveals] : {
+             Case{"a door up to a beam on its partition",
+                  partitionDoor(2.4).add(beamAlongX("beam", 2.1, -0.1, 4.1)),
+                  {(2 * 2.4 + 0.9) * kDepth, (2 * 2.4 + 0.9) * kDepth}},
+             {"a door up to two beams that meet over it",
+              partitionDoor(2.4).add(beamAlongX("beam", 2.1, -0.1, 2)).add(beamAlongX("other", 2.1, 2, 4.1)),
+              {(2 * 2.4 + 0.9) * kDepth, (2 * 2.4 + 0.9) * kDepth}},
+             {"a door up to a beam that ends over it",
+              partitionDoor(2.4).add(beamAlongX("beam", 2.1, -0.1, 2)),
+              {(2 * 2.4 + 0.45) * kDepth, (2 * 2.4 + 0.45) * kDepth}},
+             {"a door up to a partition without a beam", partitionDoor(2.4), {2 * 2.4 * kDepth, 2 * 2.4 * kDepth}},
+             {"a door lower than its partition",
+              partitionDoor(2).add(beamAlongX("beam", 2.1, -0.1, 4.1)),
+              {(2 * 2 + 0.9) * kDepth, (2 * 2 + 0.9) * kDepth}},
+             {"a window up to a beam on its wall",
+              Plan(lowWall).add(beamAlongX("beam", -0.1, -0.1, 4.1)),
+              {(2 * 1 + 2 * 1.2) * kDepth}},
+             {"a window up to the top of a wall without a beam", lowWall, {(2 * 1 + 1.2) * kDepth}},
+             {"a door at the end of a wall that runs into another",
+              Plan()
+                  .shell(8, 4)
+                  .wall("partition", "Outer", {5.15, -0.15}, {5.15, 4.15})
+                  .space("101", {{0, 0}, {5, 0}, {5, 4}, {0, 4}})
+                  .space("102", {{5.3, 0}, {8, 0}, {8, 4}, {5.3, 4}})
+                  .insert("door", "door", "partition", 0.6, 0.9, 2),
+              {(2 * 2 + 0.9) * kOuterDepth, (2 * 2 + 0.9) * kOuterDepth}},
+             {"a door in a room's corner",
+              Plan().room().insert("door", "door", "south", 4.7, 0.9, 2),
+              {(2 * 2 + 0.9) * kOuterDepth}},
+             {"a window at the end of a wall that runs into another",
+              Plan(beside).insert("window", "window", "partition", 0.6, 1, 1, 1),
+              {4 * kDepth, 4 * kDepth}},
+             // Each room has the partition's end up to its middle, and the head and sill behind that half.
+             {"a window that a partition meets in its middle",
+              windowBehind(4.1),
+              {(1 + 2 * 0.6) * kDepth + 0.1, (1 + 2 * 0.6) * kDepth + 0.1}},
+             {"a window that a partition meets off its middle",
+              windowBehind(3.9),
+              {(1 + 2 * 0.8) * kDepth + 0.1, (1 + 2 * 0.4) * kDepth + 0.1}},
+             {"a window that ends behind a partition", windowBehind(3.6), {(2 * 1 + 2 * 1.2) * kDepth + 0.2, 0}},
+         }) {
+        for (const auto& [drawn, order] : plan.inBothOrders()) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, order));
+            calculate(drawn);
+            for (std::size_t index = 0; index < reveals.size(); ++index) {
+                const std::string number = fmt::format("10{}", index + 1);
+                EXPECT_NEAR(figures(number).reveals, reveals[index], kTolerance) << number;
+            }
+        }
+    }
+}
+
+TEST_P(Measuring, TheBeamThatHeadsAnOpeningCountsOnce)
+{
+    // Its underside over the door is the door's head in each room, and no ceiling's.
+    const Plan plan = thinShell(4, 4.2)
+                          .wall("partition", "Inner", {-0.1, 2.1}, {4.1, 2.1}, 0, 2.4)
+                          .space("101", {{0, 0}, {4, 0}, {4, 2}, {0, 2}})
+                          .space("102", {{0, 2.2}, {4, 2.2}, {4, 4.2}, {0, 4.2}})
+                          .add(Beam{}.between({-0.1, 2.1, 2.7}, {4.1, 2.1, 2.7}))
+                          .insert("door", "door", "partition", 2.1, 0.9, 2.4);
+    constexpr double kWalls = 4 * 2.7 + 4 * 2.4 + 2 * 2 * 2.7 - 0.9 * 2.4;
+    for (const auto& [drawn, order] : plan.inBothOrders()) {
+        SCOPED_TRACE(order);
+        calculate(drawn);
+        for (const char* number : {"101", "102"}) {
+            expectAreas(kWalls, 8, 8 + 4 * 0.3, number);
+            EXPECT_NEAR(figures(number).reveals, (2 * 2.4 + 0.9) * (0.2 - 0.08) / 2, kTolerance) << number;
+        }
+    }
+}

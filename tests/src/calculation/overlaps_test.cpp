@@ -656,12 +656,14 @@ TEST_P(Overlaps, AHatchInAStubWallHasItsReveals)
 TEST_P(Overlaps, AWindowThatRoomsShareGivesEachItsPartOfTheReveals)
 {
     constexpr double kDepth = 0.11;
+    // Up to the middle of the partition's end, which lies in the window's mouth: that half of the end too.
     const Plan beside = twoRooms().insert("window", "shared", "south", 5.15, 2, 1, 1);
-    EXPECT_NEAR(expectAreas(beside, 17.8 * 2.7 - 0.9, 19.6, 19.6).reveals, (1 + 2 * 0.9) * kDepth, 1e-6);
+    EXPECT_NEAR(expectAreas(beside, 17.8 * 2.7 - 0.9, 19.6, 19.6).reveals, (1 + 2 * 1) * kDepth + 0.1 * 1, 1e-6);
 
+    // The deck that runs through the window is the head of the room's part.
     const Plan above =
         Plan().room().change("south", R"({"height": 6})").insert("window", "shared", "south", 2, 2, 3, 1);
-    EXPECT_NEAR(expectAreas(above, kWalls - 2 * 1.7, 20, 20).reveals, (2 + 2 * 1.7) * kDepth, 1e-6);
+    EXPECT_NEAR(expectAreas(above, kWalls - 2 * 1.7, 20, 20).reveals, (2 * 2 + 2 * 1.7) * kDepth, 1e-6);
 }
 
 TEST_P(Overlaps, ABoundaryWithoutABodyHasALengthButNoArea)
