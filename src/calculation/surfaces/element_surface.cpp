@@ -290,10 +290,14 @@ void ElementSurface::leaveOutOverlaps(VyrGeoFaces& faces, SubArea& deducted)
     faces.removeIf([](const VyrGeoFace3d& face) { return !hasMeasure(face); });
 }
 
+/// What an opening takes out of the wall is not there for a niche that it cuts to show.
 void ElementSurface::addInsideOfNiche(SubArea& niche)
 {
     Tessor::Body hollowed = mElement.bodyWorking();
     bodies::subtract(hollowed, niche.bodyWorking());
+    for (SubArea& opening : mElement.mSubAreas)
+        if (isInsert(opening) && bodies::meet(opening.bodyWorking(), niche.bodyWorking()))
+            bodies::subtract(hollowed, opening.bodyWorking());
     const Tessor::Body inside = bodies::partOpenTo(mCache.bodyClosedShellWorking(), niche.bodyWorking());
     mSurface.addPositiveSubFaceGroupToSurfaceWithNegative(additionOf(niche, touching(inside, hollowed)));
 }

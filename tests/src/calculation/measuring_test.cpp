@@ -1397,3 +1397,40 @@ TEST_P(Measuring, TheBeamThatHeadsAnOpeningCountsOnce)
         }
     }
 }
+
+TEST_P(Measuring, ANicheThatAnOpeningCutsShowsOnlyWhatIsLeftOfItsSides)
+{
+    // A niche 0.05 deep from x = 1 to 2.5, below a window from x = 1.5 to 2.7 whose sill is its top; then from x = 1 to
+    // 2 and up into the window's lower corner. Where the window takes the wall away, the niche has no side or back.
+    const Plan room = thinShell(4, 4).space("101", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    const auto niche = [&](Point3 at, Vector3 size) {
+        return Plan(room).change("south", fmt::format(R"({{"modifiers": [{{"operation": "subtract",
+                                                           "at": [{}, {}, {}], "size": [{}, {}, {}]}}]}})",
+                                                      at.x, at.y, at.z, size.x, size.y, size.z));
+    };
+    constexpr double kDepth = (0.2 - 0.08) / 2, kNiche = 0.05, kPlain = 16 * 2.7;
+    struct Case {
+        const char* name;
+        Plan plan;
+        double walls, reveals;
+    };
+    for (const auto& [name, plan, walls, reveals] : {
+             Case{
+                 "below the window",
+                 niche({1.75, -0.025, 0.75}, {1.5, kNiche, 0.5}).insert("window", "window", "south", 2.2, 1.2, 1, 1.25),
+                 kPlain - 1.2 + (1.5 + 0.5 + 2 * 0.5) * kNiche, (2 * 1 + 2 * 1.2) * kDepth - 1 * kNiche},
+             {"into its corner",
+              niche({1.5, -0.025, 0.75}, {1, kNiche, 1.5}).insert("window", "window", "south", 2.2, 1.2, 1.2, 1.25),
+              kPlain - 1.2 * 1.2 + (1 + 0.5 + 1.5 + 0.5) * kNiche, (2 * 1.2 + 2 * 1.2) * kDepth - 1.5 * kNiche},
+             {"beside the window",
+              niche({0.75, -0.025, 0.75}, {0.5, kNiche, 1}).insert("window", "window", "south", 2.2, 1.2, 1, 1.25),
+              kPlain - 1.2 + 2 * (0.5 + 1) * kNiche, (2 * 1 + 2 * 1.2) * kDepth},
+         }) {
+        for (const auto& [drawn, order] : plan.inBothOrders()) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, order));
+            calculate(drawn);
+            EXPECT_NEAR(figures().walls, walls, kTolerance);
+            EXPECT_NEAR(figures().reveals, reveals, kTolerance);
+        }
+    }
+}
