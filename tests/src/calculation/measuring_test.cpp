@@ -1366,6 +1366,25 @@ TEST_P(Measuring, AnOpeningHasTheRevealsThatOtherElementsFormWhereItReachesTheEn
               windowBehind(3.9),
               {(1 + 2 * 0.8) * kDepth + 0.1, (1 + 2 * 0.4) * kDepth + 0.1}},
              {"a window that ends behind a partition", windowBehind(3.6), {(2 * 1 + 2 * 1.2) * kDepth + 0.2, 0}},
+             // Rooms 101 to 103 from west to east, parted at x = 3 to 3.2 and 4 to 4.2, share a window 2 wide.
+             {"a window that two partitions meet",
+              thinShell(8, 4)
+                  .wall("partition", "Inner", {3.1, -0.1}, {3.1, 4.1})
+                  .wall("other", "Inner", {4.1, -0.1}, {4.1, 4.1})
+                  .space("101", {{0, 0}, {3, 0}, {3, 4}, {0, 4}})
+                  .space("102", {{3.2, 0}, {4, 0}, {4, 4}, {3.2, 4}})
+                  .space("103", {{4.2, 0}, {8, 0}, {8, 4}, {4.2, 4}})
+                  .insert("window", "window", "south", 3.7, 2, 1, 1),
+              {(1 + 2 * 0.5) * kDepth + 0.1, 2 * 1 * kDepth + 2 * 0.1, (1 + 2 * 0.5) * kDepth + 0.1}},
+             // A column 0.4 square that the outline runs round stands before the middle of the window in one room.
+             {"a window behind a column",
+              thinShell(4, 4)
+                  .add(R"({"id": "column", "type": "column", "style": "Steel", "base": 0, "height": 2.7,
+                           "outline": [[1.8, 0], [2.2, 0], [2.2, 0.4], [1.8, 0.4]]})")
+                  .space("101", {{0, 0}, {1.8, 0}, {1.8, 0.4}, {2.2, 0.4}, {2.2, 0}, {4, 0}, {4, 4}, {0, 4}},
+                         {"south", "column", "column", "column", "south", "east", "north", "west"})
+                  .insert("window", "window", "south", 2.1, 1.2, 1, 1),
+              {(2 * 1 + 2 * 1.2) * kDepth + 0.4 * 1}},
          }) {
         for (const auto& [drawn, order] : plan.inBothOrders()) {
             SCOPED_TRACE(fmt::format("{}, {}", name, order));
