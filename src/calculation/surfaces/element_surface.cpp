@@ -318,6 +318,9 @@ void ElementSurface::hideCoveredPart(SubArea& piece)
     Tessor::Body inRoom = piece.bodyWorking();
     bodies::intersect(inRoom, mCache.bodyClosedShellWorking());
     for (VyrGeoFaces& faces : touching(inRoom, mElement.bodyWorking())) {
+        leaveOutOverlaps(faces, piece);
+        if (faces.empty())
+            continue;
         const Piece hidden = pieceOf(piece, eLevelType::member, eOperator::subtract, std::move(faces));
         hidden->mCalculationType = eCalculationType::hidden;
         hidden->calculateFromMembers();

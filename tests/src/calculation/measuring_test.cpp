@@ -1453,3 +1453,38 @@ TEST_P(Measuring, ANicheThatAnOpeningCutsShowsOnlyWhatIsLeftOfItsSides)
         }
     }
 }
+
+TEST_P(Measuring, AWallPieceBeforeAnOpeningHidesOnlyWhatTheOpeningLeavesOfTheWall)
+{
+    // A column 0.4 square that the outline runs round, measured with the wall that it stands against, before a window
+    // 1.2 wide; a pilaster 0.4 wide and 0.1 deep before the edge of a door 0.9 wide. The room sees neither behind it.
+    const Plan room = thinShell(4, 4);
+    struct Case {
+        const char* name;
+        Plan plan;
+        double walls;
+    };
+    for (const auto& [name, plan, walls] : {
+             Case{"a column before the middle of a window",
+                  Plan(room)
+                      .add(R"({"id": "column", "type": "column", "style": "Steel", "base": 0, "height": 2.7,
+                               "outline": [[1.8, 0], [2.2, 0], [2.2, 0.4], [1.8, 0.4]]})")
+                      .space("101", {{0, 0}, {1.8, 0}, {1.8, 0.4}, {2.2, 0.4}, {2.2, 0}, {4, 0}, {4, 4}, {0, 4}},
+                             {"south", "column", "column", "column", "south", "east", "north", "west"})
+                      .insert("window", "window", "south", 2.1, 1.2, 1, 1),
+                  16 * 2.7 + 2 * 0.4 * 2.7 - (1.2 - 0.4) * 1},
+             {"a pilaster before the edge of a door",
+              Plan(room)
+                  .space("101", {{0, 0}, {4, 0}, {4, 4}, {0, 4}})
+                  .change("south",
+                          R"({"modifiers": [{"operation": "add", "at": [1.4, 0.05, 0], "size": [0.4, 0.1, 2.7]}]})")
+                  .insert("door", "door", "south", 2.1, 0.9, 2),
+              16 * 2.7 + 2 * 0.1 * 2.7 - (0.9 - 0.05) * 2},
+         }) {
+        for (const auto& [drawn, order] : plan.inBothOrders()) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, order));
+            calculate(drawn);
+            EXPECT_NEAR(figures().walls, walls, kTolerance);
+        }
+    }
+}
