@@ -1295,18 +1295,20 @@ TEST_P(Measuring, AnOpeningHasTheRevealsThatOtherElementsFormWhereItReachesTheEn
 {
     // Frames 0.08 deep leave reveals 0.06 deep either side of a wall 0.2 thick, and 0.11 deep of one 0.3 thick.
     constexpr double kDepth = (0.2 - 0.08) / 2, kOuterDepth = (0.3 - 0.08) / 2;
-    const auto beamAlongX = [](std::string_view id, double y, double from, double to) {
-        return fmt::format(R"({{"id": "{}", "type": "beam", "style": "Steel", "width": 0.2, "depth": 0.3,
+    const auto beamAlongX = [](std::string_view id, double y, double from, double to, double width = 0.2) {
+        return fmt::format(R"({{"id": "{}", "type": "beam", "style": "Steel", "width": {}, "depth": 0.3,
                                "from": [{}, {}, 2.7], "to": [{}, {}, 2.7]}})",
-                           id, from, y, to, y);
+                           id, width, from, y, to, y);
     };
     // Rooms 101 south and 102 north of a partition 2.4 high, with a door whose middle is at x = 2.
     const Plan parted = thinShell(4, 4.2)
                             .wall("partition", "Inner", {-0.1, 2.1}, {4.1, 2.1}, 0, 2.4)
                             .space("101", {{0, 0}, {4, 0}, {4, 2}, {0, 2}})
                             .space("102", {{0, 2.2}, {4, 2.2}, {4, 4.2}, {0, 4.2}});
-    const auto partitionDoor = [&](double height) {
-        return Plan(parted).insert("door", "door", "partition", 2.1, 0.9, height);
+    const auto partitionDoor = [&](double height, double partition = 2.4) {
+        return Plan(parted)
+            .change("partition", fmt::format(R"({{"height": {}}})", partition))
+            .insert("door", "door", "partition", 2.1, 0.9, height);
     };
     // One room with a window 1.2 wide up to the top of its south wall, 2.4 high.
     const Plan lowWall = thinShell(4, 4)
@@ -1340,6 +1342,13 @@ TEST_P(Measuring, AnOpeningHasTheRevealsThatOtherElementsFormWhereItReachesTheEn
              {"a door lower than its partition",
               partitionDoor(2).add(beamAlongX("beam", 2.1, -0.1, 4.1)),
               {(2 * 2 + 0.9) * kDepth, (2 * 2 + 0.9) * kDepth}},
+             {"a door up to a beam wider than its partition",
+              partitionDoor(2.4).add(beamAlongX("beam", 2.1, -0.1, 4.1, 0.3)),
+              {(2 * 2.4 + 0.9) * kDepth, (2 * 2.4 + 0.9) * kDepth}},
+             {"a door up to a partition below a beam",
+              partitionDoor(2.3, 2.3).add(beamAlongX("beam", 2.1, -0.1, 4.1)),
+              {2 * 2.3 * kDepth, 2 * 2.3 * kDepth}},
+             {"a door up to the deck", partitionDoor(2.7, 2.7), {(2 * 2.7 + 0.9) * kDepth, (2 * 2.7 + 0.9) * kDepth}},
              {"a window up to a beam on its wall",
               Plan(lowWall).add(beamAlongX("beam", -0.1, -0.1, 4.1)),
               {(2 * 1 + 2 * 1.2) * kDepth}},
