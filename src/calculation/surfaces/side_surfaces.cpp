@@ -65,11 +65,12 @@ Box3 extentsOf(const VyrGeoFaces& faces, const KxGeMatrix3d& toFrame)
     return box;
 }
 
-/// A partition may meet the wall in front of the opening and part it between two rooms. Each room's part then reaches
-/// along the wall to the middle of the partition's end, or past it where the opening ends behind it, so that the end
-/// and what lies behind it count once. The box of what the room sees of the opening grows so far, in its elevation.
-void reachPastPartitions(CsDbCacheDataRoom& room, const VyrDbObjectId& wallId, const KxGeMatrix3d& elevation,
-                         const Box3& whole, Box3& seen)
+/// A partition may meet the wall in front of the opening and part it between two rooms, or a column stand there. Each
+/// room's part then reaches along the wall to the middle of what stands there, or past it where the opening ends behind
+/// it, so that its end and what lies behind that count once. The box of what the room sees of the opening grows so far,
+/// in the opening's elevation.
+void reachPastWhatStandsBefore(CsDbCacheDataRoom& room, const VyrDbObjectId& wallId, const KxGeMatrix3d& elevation,
+                               const Box3& whole, Box3& seen)
 {
     // Only what touches the opening's mouth stands before it.
     constexpr double kJustBefore = 0.01;
@@ -105,7 +106,7 @@ Tessor::Body partBehind(CsDbCacheDataRoom& room, const VyrDbObjectId& wallId, co
     const KxGeMatrix3d toElevation = elevation.inverse();
     const Box3 whole = part.transformed(toElevation).interval();
     Box3 seen = extentsOf(deduction, toElevation);
-    reachPastPartitions(room, wallId, elevation, whole, seen);
+    reachPastWhatStandsBefore(room, wallId, elevation, whole, seen);
     const auto cut = [&](double excess, const KxGePoint3d& corner, const KxGeVector3d& beyond) {
         if (excess > Tessor::gEpsAbs)
             CsDbGeoFace3dManager::instance().sectionBody(part, {elevation * corner, beyond});
@@ -125,9 +126,9 @@ bool holds(const CsDbCacheDataEntity& wall, const VyrDbObjectId& openingId)
 }
 
 /// What else stands where the recess lies in its wall, in the wall's own coordinates: the wall that it runs into, a
-/// beam that rests on it. Where an opening reaches its wall's end or top, they form its jambs and head. A wall that
-/// holds the opening too, as the other wall of a corner window does, has its own reveals. The floor is not among them:
-/// what lies under a door is its threshold.
+/// beam that rests on it. Where an opening reaches its wall's end or top, they form its jambs and head. Neither the
+/// opening's own frame is among them, nor a wall that holds the opening too, as the other wall of a corner window does
+/// and which has its own reveals, nor the floor: what lies under a door is its threshold.
 Tessor::Body standingAround(CsDbCacheDataRoom& room, CsDbCacheDataEntity& wall, const VyrDbObjectId& openingId,
                             const Tessor::Body& recess)
 {
