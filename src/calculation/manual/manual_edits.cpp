@@ -162,6 +162,9 @@ VyrGeoFace3d turnedRound(VyrGeoFace3d face)
 /// that its modifiers and interferences add to them (the sides of a pilaster, the inside of a niche), and the reveals
 /// of its openings, which have no piece of their own. Each comes with the face that holds it and with its faces in the
 /// room's coordinates, looking into the body as picked faces do. The walk stops where `visit` answers true.
+///
+/// An opening's reveals may be faces of another element, as of a beam over its head or of the wall that it runs into,
+/// so all of them are walked: those that are not the object's lie on none of its faces.
 template <class Surfaces, class Visit>
 void visitMeasured(const VyrDbObjectId& objectId, Surfaces& surfaces, const Visit& visit)
 {
@@ -175,7 +178,7 @@ void visitMeasured(const VyrDbObjectId& objectId, Surfaces& surfaces, const Visi
                         visit(face, member.get(), member->mTouchingFaces))
                         return;
                 const auto* deduction = dynamic_cast<const VyrRbkSubFaceSideData*>(group.mTotal.get());
-                if (!deduction || !group.mMembers.empty() || surface.mObjectId != objectId)
+                if (!deduction || !group.mMembers.empty())
                     continue;
                 VyrGeoFaces reveals;
                 for (const VyrGeoFace3d& reveal : deduction->mRevealFaces)

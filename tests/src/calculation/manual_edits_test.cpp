@@ -646,6 +646,17 @@ TEST_P(PickedAndMeasured, AnElementPickedWholeAddsNoneOfWhatTheRoomMeasuresOfIts
                              at.x, at.y, at.z, size.x, size.y, size.z))
             .change("south", fmt::format(R"({{"interferences": [{{"operation": "{}", "with": "mass"}}]}})", operation));
     };
+    // Room 101 of 5 by 4 in the west of a shell 8 long, with a door 0.9 wide in the partition east of it that runs into
+    // the south wall; the door is so far along the partition.
+    const auto partitionInto = [](double doorAt) {
+        return Plan()
+            .shell(8, 4)
+            .wall("partition", "Outer", {5.15, -0.15}, {5.15, 4.15})
+            .space("101", {{0, 0}, {5, 0}, {5, 4}, {0, 4}})
+            .insert("door", "door", "partition", doorAt, 0.9, 2);
+    };
+    const double kSouthUnmeasuredBesidePartition =
+        3 * Plan::kHeight + 8.6 * Plan::kHeight + 2 * (8 + 8.6) / 2 * 0.3 + 2 * 0.3 * std::sqrt(2) * Plan::kHeight;
     // Of the top and bottom of a pilaster 0.2 deep, which are the wall's top and bottom, the room measures nothing.
     constexpr double kPilasterEnds = 2 * 0.4 * 0.2;
     struct Case {
@@ -676,6 +687,10 @@ TEST_P(PickedAndMeasured, AnElementPickedWholeAddsNoneOfWhatTheRoomMeasuresOfIts
         {"two doors side by side",
          Plan().room().insert("door", "a", "south", 1.55, 0.9, 2).insert("door", "b", "south", 2.45, 0.9, 2), "south",
          kWallUnmeasured + doorway(1.8)},
+        {"a wall with a door that runs into it", partitionInto(2.15), "south", kSouthUnmeasuredBesidePartition},
+        // The room has the jamb of the door that the south wall forms as a reveal, up to the frame.
+        {"a wall that forms the jamb of a door", partitionInto(0.6), "south",
+         kSouthUnmeasuredBesidePartition - 2 * (0.3 - 0.08) / 2},
     };
     for (const auto& [name, plan, element, added] : cases)
         for (const auto& [drawn, order] : plan.inBothOrders())
