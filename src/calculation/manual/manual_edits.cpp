@@ -189,13 +189,23 @@ void visitMeasured(const VyrDbObjectId& objectId, Surfaces& surfaces, const Visi
         }
 }
 
-VyrGeoFaces measuredOf(const VyrDbObjectId& objectId, const CsArray<VyrRbkSurfaceData>& surfaces)
+/// Of an object picked as a surface of the kind. The reveals are among the sides, and may be faces of a floor or
+/// ceiling, as of the deck over a door up to it.
+VyrGeoFaces measuredOf(const VyrDbObjectId& objectId, const VyrRbkRoomQuantityData& room, eSurfaceType kind)
 {
     VyrGeoFaces measured;
-    visitMeasured(objectId, surfaces, [&](const VyrRbkFaceData&, const VyrRbkSubFaceData*, const VyrGeoFaces& faces) {
-        measured.appendAll(faces);
-        return false;
-    });
+    visitMeasured(objectId, *room.getSurfaces(kind),
+                  [&](const VyrRbkFaceData&, const VyrRbkSubFaceData*, const VyrGeoFaces& faces) {
+                      measured.appendAll(faces);
+                      return false;
+                  });
+    if (kind != eSurfaceType::side)
+        visitMeasured(objectId, room.mSideSurfaces,
+                      [&](const VyrRbkFaceData&, const VyrRbkSubFaceData* piece, const VyrGeoFaces& faces) {
+                          if (!piece)
+                              measured.appendAll(faces);
+                          return false;
+                      });
     return measured;
 }
 
@@ -225,12 +235,12 @@ Measured measuredAt(const VyrDbObjectId& objectId, const VyrGeoFaces& picked, Cs
 
 /// Leaves out of faces picked of an object what the calculation measures of them; true when it measures any of that. A
 /// face that this leaves without measure goes.
-bool leaveOutWhatIsMeasured(const VyrDbObjectId& objectId, VyrGeoFaces& picked,
-                            const CsArray<VyrRbkSurfaceData>& surfaces)
+bool leaveOutWhatIsMeasured(const VyrDbObjectId& objectId, VyrGeoFaces& picked, const VyrRbkRoomQuantityData& room,
+                            eSurfaceType kind)
 {
     if (picked.empty())
         return false;
-    const VyrGeoFaces measured = seenFrom(picked.front().mMatrix, measuredOf(objectId, surfaces));
+    const VyrGeoFaces measured = seenFrom(picked.front().mMatrix, measuredOf(objectId, room, kind));
 
     bool any = false;
     for (std::size_t index = picked.size(); index-- > 0;) {
@@ -249,7 +259,7 @@ bool leaveOutWhatIsMeasured(const VyrDbObjectId& objectId, VyrGeoFaces& picked,
 bool appendWhatIsNotMeasured(VyrRbkSurfaceData& surface, const PieceSource& source, VyrGeoFaces faces,
                              const VyrRbkRoomQuantityData& room)
 {
-    if (leaveOutWhatIsMeasured(source.objectId, faces, *room.getSurfaces(source.type)) && faces.empty())
+    if (leaveOutWhatIsMeasured(source.objectId, faces, room, source.type) && faces.empty())
         return false;
     appendPickedFaces(surface, source, std::move(faces), room);
     return true;
@@ -284,8 +294,9 @@ void handPieceTo(const VyrRbkSubFaceData& picked, VyrRbkSubFaceData& measured)
 /// A picked member that the calculation measures in part keeps the rest; one that it measures whole goes, as long as it
 /// counts, and is handed over to the piece that measures it. True when any member changed; a group that this leaves
 /// without members goes, lest its total keep their sum.
-bool handOverMembers(CsArray<VyrRbkSubFaceGroupData>& groups, CsArray<VyrRbkSurfaceData>& surfaces)
+bool handOverMembers(CsArray<VyrRbkSubFaceGroupData>& groups, VyrRbkRoomQuantityData& room, eSurfaceType kind)
 {
+    CsArray<VyrRbkSurfaceData>& surfaces = *room.getSurfaces(kind);
     bool any = false;
     // The first group holds the face's own piece.
     for (std::size_t index = groups.size(); index-- > 1;) {
@@ -296,7 +307,7 @@ bool handOverMembers(CsArray<VyrRbkSubFaceGroupData>& groups, CsArray<VyrRbkSurf
         for (std::size_t member = members.size(); member-- > 0;) {
             VyrRbkSubFaceData& picked = *members[member];
             VyrGeoFaces rest = picked.mTouchingFaces;
-            if (picked.mCalculationType != kManual || !leaveOutWhatIsMeasured(picked.mObjectId, rest, surfaces))
+            if (picked.mCalculationType != kManual || !leaveOutWhatIsMeasured(picked.mObjectId, rest, room, kind))
                 continue;
             if (!rest.empty()) {
                 picked.mTouchingFaces = std::move(rest);
@@ -465,7 +476,7 @@ void carryPickedFace(VyrRbkFaceData face, VyrRbkFaceData& storedFace, VyrRbkSurf
     CsArray<VyrRbkSurfaceData>& surfaces = *room.getSurfaces(kType);
     // A face without groups has no picked piece to hand over, only its total.
     VyrGeoFaces rest = main->mTouchingFaces;
-    if (!face.mGroups.empty() && leaveOutWhatIsMeasured(main->mObjectId, rest, surfaces)) {
+    if (!face.mGroups.empty() && leaveOutWhatIsMeasured(main->mObjectId, rest, room, kType)) {
         if (rest.empty()) {
             const Measured measured = measuredAt(main->mObjectId, main->mTouchingFaces, surfaces);
             if (measured.face && measured.piece == measured.face->getMainSubFace()) {
@@ -551,10 +562,9 @@ ErrorStatus RbkManualEdits<kType>::addManualSelectedObjectForFace(const VyrDbObj
     if (!group || !group->mTotal)
         return ErrorStatus::missingInput;
     // What the calculation measures of a side counts already, unless the group deducts what it is given.
-    CsArray<VyrRbkSurfaceData>& surfaces = *room->getSurfaces(kType);
     for (VyrGeoFaces& side : sidesOf(objectId)) {
         if (!deducts(*group))
-            leaveOutWhatIsMeasured(objectId, side, surfaces);
+            leaveOutWhatIsMeasured(objectId, side, *room, kType);
         if (!side.empty())
             appendPickedMember(*group, {kType, face.mTotal->mRoomId, objectId}, std::move(side));
     }
@@ -570,7 +580,7 @@ ErrorStatus RbkManualEdits<kType>::addManualSelectedFaceForFace(const VyrDbObjec
     if (!room)
         return ErrorStatus::missingInput;
     VyrGeoFaces rest = faces;
-    if (!deducts(group) && leaveOutWhatIsMeasured(objectId, rest, *room->getSurfaces(kType)) && rest.empty())
+    if (!deducts(group) && leaveOutWhatIsMeasured(objectId, rest, *room, kType) && rest.empty())
         return ErrorStatus::nothingToDo;
     appendPickedMember(group, {kType, group.mTotal->mRoomId, objectId}, std::move(rest));
     group.totalize(true);
@@ -640,7 +650,7 @@ void RbkManualEdits<kType>::handOverMeasuredMembers(VyrRbkRoomQuantityData& room
     bool any = false;
     for (VyrRbkSurfaceData& surface : surfaces)
         for (VyrRbkFaceData& face : surface.mFaces)
-            any |= handOverMembers(face.mGroups, surfaces);
+            any |= handOverMembers(face.mGroups, room, kType);
     if (any)
         for (VyrRbkSurfaceData& surface : surfaces)
             surface.totalize(true);

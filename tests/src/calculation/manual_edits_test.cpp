@@ -691,6 +691,9 @@ TEST_P(PickedAndMeasured, AnElementPickedWholeAddsNoneOfWhatTheRoomMeasuresOfIts
         // The room has the jamb of the door that the south wall forms as a reveal, up to the frame.
         {"a wall that forms the jamb of a door", partitionInto(0.6), "south",
          kSouthUnmeasuredBesidePartition - 2 * (0.3 - 0.08) / 2},
+        // Over a door up to it, the room has the deck's underside up to the frame as the door's head.
+        {"a deck that heads a door", Plan().room().insert("door", "door", "south", 2, 0.9, Plan::kHeight), "ceiling",
+         kSlabUnmeasured - 0.9 * (0.3 - 0.08) / 2},
     };
     for (const auto& [name, plan, element, added] : cases)
         for (const auto& [drawn, order] : plan.inBothOrders())
