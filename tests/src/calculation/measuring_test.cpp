@@ -124,6 +124,18 @@ Plan thinShell(double width, double depth)
                                 width + 0.2, depth + 0.2));
 }
 
+/// In a shell of 4 by 4, a column 0.4 square that the outline runs round, measured with the wall that it stands
+/// against, before the middle of a window 1.2 wide and 1 high.
+Plan columnBeforeWindow()
+{
+    return thinShell(4, 4)
+        .add(R"({"id": "column", "type": "column", "style": "Steel", "base": 0, "height": 2.7,
+                 "outline": [[1.8, 0], [2.2, 0], [2.2, 0.4], [1.8, 0.4]]})")
+        .space("101", {{0, 0}, {1.8, 0}, {1.8, 0.4}, {2.2, 0.4}, {2.2, 0}, {4, 0}, {4, 4}, {0, 4}},
+               {"south", "column", "column", "column", "south", "east", "north", "west"})
+        .insert("window", "window", "south", 2.1, 1.2, 1, 1);
+}
+
 class Measuring : public PlacedModuleTest {
 protected:
     void calculate(const Plan& plan)
@@ -1385,15 +1397,7 @@ TEST_P(Measuring, AnOpeningHasTheRevealsThatOtherElementsFormWhereItReachesTheEn
                   .space("103", {{4.2, 0}, {8, 0}, {8, 4}, {4.2, 4}})
                   .insert("window", "window", "south", 3.7, 2, 1, 1),
               {(1 + 2 * 0.5) * kDepth + 0.1, 2 * 1 * kDepth + 2 * 0.1, (1 + 2 * 0.5) * kDepth + 0.1}},
-             // A column 0.4 square that the outline runs round stands before the middle of the window in one room.
-             {"a window behind a column",
-              thinShell(4, 4)
-                  .add(R"({"id": "column", "type": "column", "style": "Steel", "base": 0, "height": 2.7,
-                           "outline": [[1.8, 0], [2.2, 0], [2.2, 0.4], [1.8, 0.4]]})")
-                  .space("101", {{0, 0}, {1.8, 0}, {1.8, 0.4}, {2.2, 0.4}, {2.2, 0}, {4, 0}, {4, 4}, {0, 4}},
-                         {"south", "column", "column", "column", "south", "east", "north", "west"})
-                  .insert("window", "window", "south", 2.1, 1.2, 1, 1),
-              {(2 * 1 + 2 * 1.2) * kDepth + 0.4 * 1}},
+             {"a window behind a column", columnBeforeWindow(), {(2 * 1 + 2 * 1.2) * kDepth + 0.4 * 1}},
          }) {
         for (const auto& [drawn, order] : plan.inBothOrders()) {
             SCOPED_TRACE(fmt::format("{}, {}", name, order));
@@ -1429,7 +1433,8 @@ TEST_P(Measuring, TheBeamThatHeadsAnOpeningCountsOnce)
 TEST_P(Measuring, ANicheThatAnOpeningCutsShowsOnlyWhatIsLeftOfItsSides)
 {
     // A niche 0.05 deep from x = 1 to 2.5, below a window from x = 1.5 to 2.7 whose sill is its top; then from x = 1 to
-    // 2 and up into the window's lower corner. Where the window takes the wall away, the niche has no side or back.
+    // 2 and up into the window's lower corner; then beside it. Where the window takes the wall away, the niche has no
+    // side or back.
     const Plan room = thinShell(4, 4).space("101", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
     const auto niche = [&](Point3 at, Vector3 size) {
         return Plan(room).change("south", fmt::format(R"({{"modifiers": [{{"operation": "subtract",
@@ -1465,8 +1470,7 @@ TEST_P(Measuring, ANicheThatAnOpeningCutsShowsOnlyWhatIsLeftOfItsSides)
 
 TEST_P(Measuring, AWallPieceBeforeAnOpeningHidesOnlyWhatTheOpeningLeavesOfTheWall)
 {
-    // A column 0.4 square that the outline runs round, measured with the wall that it stands against, before a window
-    // 1.2 wide; a pilaster 0.4 wide and 0.1 deep before the edge of a door 0.9 wide. The room sees neither behind it.
+    // A pilaster 0.4 wide and 0.1 deep before the edge of a door 0.9 wide; the room sees neither behind the other.
     const Plan room = thinShell(4, 4);
     struct Case {
         const char* name;
@@ -1474,13 +1478,7 @@ TEST_P(Measuring, AWallPieceBeforeAnOpeningHidesOnlyWhatTheOpeningLeavesOfTheWal
         double walls;
     };
     for (const auto& [name, plan, walls] : {
-             Case{"a column before the middle of a window",
-                  Plan(room)
-                      .add(R"({"id": "column", "type": "column", "style": "Steel", "base": 0, "height": 2.7,
-                               "outline": [[1.8, 0], [2.2, 0], [2.2, 0.4], [1.8, 0.4]]})")
-                      .space("101", {{0, 0}, {1.8, 0}, {1.8, 0.4}, {2.2, 0.4}, {2.2, 0}, {4, 0}, {4, 4}, {0, 4}},
-                             {"south", "column", "column", "column", "south", "east", "north", "west"})
-                      .insert("window", "window", "south", 2.1, 1.2, 1, 1),
+             Case{"a column before the middle of a window", columnBeforeWindow(),
                   16 * 2.7 + 2 * 0.4 * 2.7 - (1.2 - 0.4) * 1},
              {"a pilaster before the edge of a door",
               Plan(room)
