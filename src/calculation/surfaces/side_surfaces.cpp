@@ -9,6 +9,8 @@
 #include "family/elements/inserts.hpp"
 #include "model/results/side_sub_face.hpp"
 
+#include <set>
+
 namespace {
 
 /// An open line in the upright plane through each facet of the edge: a length without an area.
@@ -134,8 +136,9 @@ Tessor::Body standingAround(CsDbCacheDataRoom& room, CsDbCacheDataEntity& wall, 
 {
     const Box3 region = recess.interval();
     Tessor::Body standing;
+    std::set<VyrDbObjectId> taken;
     const auto add = [&](const VyrDbObjectId& id) {
-        if (id.isNull() || id == wall.mId || id == openingId ||
+        if (id.isNull() || id == wall.mId || id == openingId || !taken.insert(id).second ||
             (room.mWallCaches.contains(id) && holds(room.mWallCaches.at(id), openingId)))
             return;
         const auto shape = VyrDbRbkCalculationManager::instance().getElementShape(id);
