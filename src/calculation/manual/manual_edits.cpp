@@ -328,10 +328,31 @@ bool handOverMembers(CsArray<VyrRbkSubFaceGroupData>& groups, VyrRbkRoomQuantity
     return any;
 }
 
-/// Of an object's parallel sides that the piece might be, it is the one whose plane is nearest, unless a side that
-/// looks the other way lies between them over the piece: then it lies beyond a gap in the body, as a door's jamb beyond
-/// the other jamb does for an end that has come to be mitred.
-const VyrGeoFaces* successorOf(const VyrGeoFaces& faces, const Sides& sides)
+/// Whether some of a side lies beyond the faces, seen along their normal.
+bool reachesBeyond(const VyrGeoFaces& side, const VyrGeoFaces& faces)
+{
+    auto& faceManager = CsDbGeoFace3dManager::instance();
+    return std::ranges::any_of(side, [&](VyrGeoFace3d rest) {
+        for (const VyrGeoFace3d& face : faces)
+            faceManager.safeProfileBoolOperation(rest.mProfile, face.mProfile, Tessor::BoolOperType::subtract);
+        return hasMeasure(rest);
+    });
+}
+
+/// What picked faces in one plane are on their object as it now is: a side, or nothing where no side matches them.
+/// Where another side has come to cover their place, they are gone.
+struct Successor {
+    const VyrGeoFaces* side = nullptr;
+    bool isCovered = false;
+};
+
+/// Of an object's parallel sides that picked faces in one plane might be, it is the one whose plane is nearest, unless
+/// a side that looks the other way lies between them over the faces: then it lies beyond a gap in the body, as a
+/// door's jamb beyond the other jamb does for an end that has come to be mitred. Within their plane the side may have
+/// grown, as a wall's that is made longer; moved out of it, it is theirs only as far as they went. One that reaches
+/// further is another side of the body that has come to cover their place, as a wall's far side does where a pilaster
+/// on it has gone.
+Successor successorOf(const VyrGeoFaces& faces, const Sides& sides)
 {
     auto& faceManager = CsDbGeoFace3dManager::instance();
     const KxGePlane& plane = faces.front().mPlane;
@@ -347,7 +368,7 @@ const VyrGeoFaces* successorOf(const VyrGeoFaces& faces, const Sides& sides)
         if (faceManager.areProfilesTouching(faces, side) && (!nearest || distanceTo(side) < distanceTo(*nearest)))
             nearest = &side;
     if (!nearest)
-        return nullptr;
+        return {};
 
     VyrGeoFaces turned;
     for (const VyrGeoFace3d& face : faces)
@@ -361,7 +382,12 @@ const VyrGeoFaces* successorOf(const VyrGeoFaces& faces, const Sides& sides)
                    faceManager.areProfilesTouching(turned, {facet});
         });
     });
-    return isBeyondAGap ? nullptr : nearest;
+    if (isBeyondAGap)
+        return {};
+    const bool hasMoved = !nearestFacetOf(*nearest)->mPlane.isEqualTo(plane);
+    if (hasMoved && reachesBeyond(*nearest, faces))
+        return {.isCovered = true};
+    return {.side = nearest};
 }
 
 /// How far faces reach behind a plane and in front of it: the least and the most distance of their corners from it.
@@ -422,21 +448,34 @@ CsArray<VyrGeoFaces> keepOwnPart(VyrRbkSubFaceData& piece, VyrGeoFaces before, c
     return parts;
 }
 
-/// A piece that matches no side of its object as it now is keeps the faces that it has; false for such a piece.
+/// Each picked face of a piece becomes the side of its object that it now is; one that no side matches stays as it is,
+/// and one whose place another side has come to cover goes. False, and nothing changes, for a piece that matches no
+/// side at all.
 bool measureAgain(VyrRbkSubFaceData& piece)
 {
     const Sides sides = sidesOf(piece.mObjectId);
     // Picked faces may be those of several sides.
     CsArray<const VyrGeoFaces*> successors;
-    for (const VyrGeoFace3d& face : piece.mTouchingFaces)
-        if (const VyrGeoFaces* side = successorOf({face}, sides))
-            successors.appendUnique(side);
-    if (!successors.empty())
+    VyrGeoFaces unmatched;
+    bool isMatched = false;
+    for (const VyrGeoFace3d& face : piece.mTouchingFaces) {
+        VyrGeoFaces inItsPlane = piece.mTouchingFaces;
+        inItsPlane.removeIf([&](const VyrGeoFace3d& other) { return !other.mPlane.isEqualTo(face.mPlane); });
+        const Successor successor = successorOf(inItsPlane, sides);
+        if (successor.side)
+            successors.appendUnique(successor.side);
+        else if (!successor.isCovered)
+            unmatched.push_back(face);
+        isMatched |= successor.side || successor.isCovered;
+    }
+    if (isMatched) {
         piece.mTouchingFaces.clear();
-    for (const VyrGeoFaces* side : successors)
-        piece.mTouchingFaces.appendAll(*side);
+        for (const VyrGeoFaces* side : successors)
+            piece.mTouchingFaces.appendAll(*side);
+        piece.mTouchingFaces.appendAll(unmatched);
+    }
     piece.calculateFromMembers();
-    return !successors.empty();
+    return isMatched;
 }
 
 /// All surfaces of a space without walls have the space as their object, but the right one has inherited the id.
@@ -510,8 +549,12 @@ void carryFace(VyrRbkFaceData& storedFace, VyrRbkSurfaceData& surface, VyrRbkRoo
     }
     const PieceSource source{kType, room.mSpaceId, main->mObjectId};
     CsArray<VyrGeoFaces> beyond;
-    if (measureAgain(*main))
+    if (measureAgain(*main)) {
+        // What was picked has gone from the object.
+        if (main->mTouchingFaces.empty())
+            return;
         beyond = keepOwnPart(*main, storedFace.getMainSubFace()->mTouchingFaces, room);
+    }
     carryPickedFace<kType>(std::move(face), storedFace, surface, room);
     for (VyrGeoFaces& part : beyond)
         appendWhatIsNotMeasured(surface, source, std::move(part), room);
@@ -636,7 +679,8 @@ ErrorStatus RbkManualEdits<kType>::updateManualSelectedObjectForFace(VyrRbkSubFa
 
     for (const auto& member : stored.mMembers)
         if (auto& copy = group->mMembers.emplace_back(member); copy->mCalculationType == kManual)
-            measureAgain(*copy);
+            if (measureAgain(*copy) && copy->mTouchingFaces.empty())
+                group->mMembers.pop_back();
     if (group->mTotal && !group->mMembers.empty())
         copyExtents(*group->mMembers.front(), *group->mTotal);
     group->totalize(true);

@@ -776,6 +776,54 @@ TEST_P(PickedAndMeasured, WhatTheRoomComesToMeasureOfTheModifiersAndRevealsOfAnE
     }
 }
 
+TEST_P(PickedAndMeasured, APilasterMovedOrTakenAwayLeavesNoPickOfItCountingMoreThanWasPicked)
+{
+    // A pilaster 0.4 wide and 0.2 deep on the far side of the south wall. Where it has gone, the wall's far side covers
+    // the place of its front, which goes; its sides, which nothing of the wall replaces, stay as they were picked.
+    const auto pilasterAt = [](double y) {
+        return fmt::format(R"({{"modifiers": [{{"operation": "add", "at": [2, {}, 0], "size": [0.4, 0.2, 2.7]}}]}})",
+                           y);
+    };
+    constexpr double kFront = 0.4 * Plan::kHeight;
+    constexpr double kSide = 0.2 * Plan::kHeight;
+    const Plan outside = Plan().room().change("south", pilasterAt(-0.4));
+    const Plan inside = Plan().room().change("south", pilasterAt(0.1));
+    // Picked whole, the wall also gives the room the top and bottom of a pilaster on its side towards the room.
+    constexpr double kPilasterEnds = 2 * 0.4 * 0.2;
+    struct Case {
+        const char* name;
+        Plan after;
+        bool whole;
+        double added; ///< to what the room measures afresh
+    };
+    const Case cases[] = {
+        {"its front and sides picked, the pilaster moved into the room", inside, false, 2 * kSide},
+        {"its front and sides picked, the pilaster taken away", Plan().room(), false, 2 * kSide},
+        {"the wall picked whole, the pilaster moved into the room", inside, true,
+         kWallUnmeasured + kPilasterEnds + 2 * kSide},
+        {"the wall picked whole, the pilaster taken away", Plan().room(), true, kWallUnmeasured + 2 * kSide},
+    };
+    for (const auto& [name, after, whole, added] : cases)
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", the elements in reverse" : ""));
+            const auto drawn = [&](Plan plan) { return reversed ? plan.reverse() : plan; };
+            open(drawn(after), GetParam());
+            auto book = app::calculate();
+            const double afresh = Figures(roomNumbered(book.style, "101"), GetParam()).walls;
+            open(drawn(outside), GetParam());
+            correct([whole = whole](RoomEditor& user) {
+                ASSERT_EQ(whole ? pickIntoTheRoom(user, "south")
+                                : Walls::addManualSelectedFaceForRoom(user.id("south"),
+                                                                      user.pickFaces("south", {kFront, kSide, kSide}),
+                                                                      user.surface(eSurfaceType::side, "south")),
+                          ErrorStatus::ok);
+            });
+            reopen(drawn(after), GetParam());
+
+            recalculated(afresh + added);
+        }
+}
+
 /// Whether the room to be edited has been calculated in this command, is stored from an earlier one, or has no result.
 enum class Start { calculated, stored, none };
 

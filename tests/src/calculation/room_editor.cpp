@@ -102,7 +102,10 @@ CsArray<VyrGeoFace3d> RoomEditor::pickFaces(std::string_view element, std::initi
         const auto hasArea = [&](const auto& side) {
             return areEqualMeasures(areaOf(side) / (mPerMetre * mPerMetre), area);
         };
-        picked.appendAll(found(sides.findIf(hasArea), "a side of that area"));
+        // Two areas alike are two sides alike.
+        auto& side = found(sides.findIf(hasArea), "a side of that area");
+        picked.appendAll(side);
+        side.clear();
     }
     return picked;
 }
