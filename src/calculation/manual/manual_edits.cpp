@@ -161,7 +161,7 @@ VyrGeoFace3d turnedRound(VyrGeoFace3d face)
 /// Walks what the calculation measures of an object's body, and so counts in the room: the pieces of its faces, those
 /// that its modifiers and interferences add to them (the sides of a pilaster, the inside of a niche), and the reveals
 /// of its openings, which have no piece of their own. Each comes with the face that holds it and with its faces in the
-/// room's coordinates, looking into the body as picked faces do. The walk stops where `visit` answers true.
+/// room's coordinates, looking into the body as picked faces do.
 ///
 /// An opening's reveals may be faces of another element, as of a beam over its head or of the wall that it runs into,
 /// so all of them are walked: those that are not the object's lie on none of its faces.
@@ -174,17 +174,16 @@ void visitMeasured(const VyrDbObjectId& objectId, Surfaces& surfaces, const Visi
                 continue;
             for (auto& group : face.mGroups) {
                 for (auto& member : group.mMembers)
-                    if (!deducts(group) && addsOf(*member, surface, objectId) &&
-                        visit(face, member.get(), member->mTouchingFaces))
-                        return;
+                    if (!deducts(group) && addsOf(*member, surface, objectId))
+                        visit(face, member.get(), member->mTouchingFaces);
                 const auto* deduction = dynamic_cast<const VyrRbkSubFaceSideData*>(group.mTotal.get());
                 if (!deduction || !group.mMembers.empty())
                     continue;
                 VyrGeoFaces reveals;
                 for (const VyrGeoFace3d& reveal : deduction->mRevealFaces)
                     reveals.push_back(turnedRound(reveal));
-                if (!reveals.empty() && visit(face, nullptr, reveals))
-                    return;
+                if (!reveals.empty())
+                    visit(face, nullptr, reveals);
             }
         }
 }
@@ -194,17 +193,14 @@ void visitMeasured(const VyrDbObjectId& objectId, Surfaces& surfaces, const Visi
 VyrGeoFaces measuredOf(const VyrDbObjectId& objectId, const VyrRbkRoomQuantityData& room, eSurfaceType kind)
 {
     VyrGeoFaces measured;
-    visitMeasured(objectId, *room.getSurfaces(kind),
-                  [&](const VyrRbkFaceData&, const VyrRbkSubFaceData*, const VyrGeoFaces& faces) {
-                      measured.appendAll(faces);
-                      return false;
-                  });
+    visitMeasured(
+        objectId, *room.getSurfaces(kind),
+        [&](const VyrRbkFaceData&, const VyrRbkSubFaceData*, const VyrGeoFaces& faces) { measured.appendAll(faces); });
     if (kind != eSurfaceType::side)
         visitMeasured(objectId, room.mSideSurfaces,
                       [&](const VyrRbkFaceData&, const VyrRbkSubFaceData* piece, const VyrGeoFaces& faces) {
                           if (!piece)
                               measured.appendAll(faces);
-                          return false;
                       });
     return measured;
 }
@@ -215,20 +211,37 @@ struct Measured {
     VyrRbkSubFaceData* piece = nullptr;
 };
 
-/// Nothing where it measures none of them. Picked faces are in the coordinates of their object, measured ones in those
-/// of the room.
+/// What faces have in common with others in their planes; nothing of what booleans leave where they barely meet.
+double sharedArea(const VyrGeoFaces& faces, const VyrGeoFaces& others)
+{
+    auto& faceManager = CsDbGeoFace3dManager::instance();
+    double shared = 0;
+    for (const VyrGeoFace3d& face : faces)
+        for (const VyrGeoFace3d& other : others) {
+            if (!face.mPlane.isEqualTo(other.mPlane))
+                continue;
+            auto common = faceManager.safeProfileBoolOperationResult(face.mProfile, other.mProfile,
+                                                                     Tessor::BoolOperType::intersect);
+            if (common && hasMeasure({face.mMatrix, face.mPlane, *common}))
+                shared += std::abs(common->area());
+        }
+    return shared;
+}
+
+/// The face that measures the most of them, as the reveals on either side of a free wall each measure part of its
+/// jamb; nothing where it measures none of them. Picked faces are in the coordinates of their object, measured ones in
+/// those of the room.
 Measured measuredAt(const VyrDbObjectId& objectId, const VyrGeoFaces& picked, CsArray<VyrRbkSurfaceData>& surfaces)
 {
     Measured found;
     if (picked.empty())
         return found;
+    double most = 0;
     visitMeasured(objectId, surfaces, [&](VyrRbkFaceData& face, VyrRbkSubFaceData* piece, const VyrGeoFaces& faces) {
-        const VyrGeoFaces seen = seenFrom(faces.front().mMatrix, picked);
-        if (!seen.front().mPlane.isEqualTo(faces.front().mPlane) ||
-            !CsDbGeoFace3dManager::instance().areProfilesTouching(seen, faces))
-            return false;
-        found = {&face, piece};
-        return true;
+        if (const double shared = sharedArea(seenFrom(faces.front().mMatrix, picked), faces); shared > most) {
+            most = shared;
+            found = {&face, piece};
+        }
     });
     return found;
 }

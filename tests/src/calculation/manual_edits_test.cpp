@@ -39,6 +39,12 @@ protected:
     }
 };
 
+/// The plan as drawn, or with its elements the other way round, so that two plans can be listed in the same order.
+Plan inOrder(Plan plan, bool reversed)
+{
+    return reversed ? plan.reverse() : plan;
+}
+
 void typeDeduction(RoomEditor& user, VyrRbkFaceData& face, double area)
 {
     ASSERT_EQ(Walls::addNumericalFace(face), ErrorStatus::ok);
@@ -188,6 +194,14 @@ protected:
         user.mPerMetre = GetParam().perMetre;
         calculation.edit([&] { edits(user); });
         calculation.finish();
+    }
+
+    /// What the room measures of its walls in the plan, calculated afresh.
+    double wallsAfresh(const Plan& plan)
+    {
+        open(plan, GetParam());
+        auto book = app::calculate();
+        return Figures(roomNumbered(book.style, "101"), GetParam()).walls;
     }
 
     /// The room's own result, which stays the same when it is calculated again and again.
@@ -806,11 +820,8 @@ TEST_P(PickedAndMeasured, APilasterMovedOrTakenAwayLeavesNoPickOfItCountingMoreT
     for (const auto& [name, after, whole, added] : cases)
         for (const bool reversed : {false, true}) {
             SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", the elements in reverse" : ""));
-            const auto drawn = [&](Plan plan) { return reversed ? plan.reverse() : plan; };
-            open(drawn(after), GetParam());
-            auto book = app::calculate();
-            const double afresh = Figures(roomNumbered(book.style, "101"), GetParam()).walls;
-            open(drawn(outside), GetParam());
+            const double afresh = wallsAfresh(inOrder(after, reversed));
+            open(inOrder(outside, reversed), GetParam());
             correct([whole = whole](RoomEditor& user) {
                 ASSERT_EQ(whole ? pickIntoTheRoom(user, "south")
                                 : Walls::addManualSelectedFaceForRoom(user.id("south"),
@@ -818,9 +829,63 @@ TEST_P(PickedAndMeasured, APilasterMovedOrTakenAwayLeavesNoPickOfItCountingMoreT
                                                                       user.surface(eSurfaceType::side, "south")),
                           ErrorStatus::ok);
             });
-            reopen(drawn(after), GetParam());
+            reopen(inOrder(after, reversed), GetParam());
 
             recalculated(afresh + added);
+        }
+}
+
+TEST_P(PickedAndMeasured, AFacePickedThatAModifierOrARevealComesToMeasureHandsItsEditsAndDeductionOver)
+{
+    // Picked where the wall stands far away: a side of a pilaster 0.4 wide and 0.2 deep on the west wall's side towards
+    // the room, or a jamb of an opening 2.5 high through a free wall that comes to stand in a hole of the room's
+    // outline, where the reveals on either side measure it. The user gives the face a finish and a deduction of 0.25.
+    constexpr double kDeduction = 0.25;
+    const auto pilasterAt = [](double roomSide) {
+        return fmt::format(R"({{"modifiers": [{{"operation": "add", "at": [{}, 2, 0], "size": [0.2, 0.4, 2.7]}}]}})",
+                           roomSide + 0.1);
+    };
+    const auto freeWallAt = [](double y) {
+        return Plan()
+            .room()
+            .wall("free", "Inner", {1.5, y}, {3.5, y})
+            .insert("opening", "opening", "free", 1, 0.6, 2.5);
+    };
+    struct Case {
+        const char* name;
+        Plan before, after;
+        const char* element;
+        double side;   ///< of the element, which is picked
+        double timber; ///< of what the room measures of the face
+    };
+    const Case cases[] = {
+        {"a pilaster's side", farWest().change("west", pilasterAt(-20)), Plan().room().change("west", pilasterAt(0)),
+         "west", 0.2 * Plan::kHeight, 0.2 * Plan::kHeight},
+        {"a jamb of an opening", freeWallAt(22),
+         freeWallAt(2).change("room 101", R"({"holes": [[[1.5, 1.9], [1.5, 2.1], [3.5, 2.1], [3.5, 1.9]]]})"), "free",
+         0.2 * 2.5, 0},
+    };
+    for (const auto& [name, before, after, element, side, timber] : cases)
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", the elements in reverse" : ""));
+            const double afresh = wallsAfresh(inOrder(after, reversed));
+            open(inOrder(before, reversed), GetParam());
+            correct([element = element, side = side](RoomEditor& user) {
+                VyrRbkSurfaceData& surface = *user.room().getSurfaceDataFor(user.id(element), eSurfaceType::side,
+                                                                            eCalculationType::manual, false, true);
+                ASSERT_EQ(
+                    Walls::addManualSelectedFaceForRoom(user.id(element), user.pickFaces(element, {side}), surface),
+                    ErrorStatus::ok);
+                ASSERT_THAT(surface.mFaces, SizeIs(1));
+                user.chooseMaterial(surface.mFaces.front(), "Timber");
+                typeDeduction(user, surface.mFaces.front(), kDeduction);
+            });
+            reopen(inOrder(after, reversed), GetParam());
+
+            const VyrRbkRoomQuantityData room = recalculated(afresh - kDeduction);
+            const auto materials = byMaterial<VyrRbkSubFaceAreaData, &VyrRbkSubFaceAreaData::mArea>(
+                room, eFinishSymbolType::side, GetParam());
+            EXPECT_NEAR(materials.contains("Timber") ? materials.at("Timber") : 0, timber, 1e-6);
         }
 }
 
