@@ -642,6 +642,25 @@ TEST_P(OpenEdges, AFreeBeamOverALowColumnInTheNotchOfARoomInAHoleCountsThereOnce
     }
 }
 
+TEST_P(OpenEdges, ABeamThatEndsOnTheEdgeOverALowColumnOfTheNextRoomShowsItsEndThere)
+{
+    // Room 101 runs round a column 1.5 high in a notch at the edge; the beam of room 102 runs from the edge over the
+    // column into the east wall. Above the column room 101 goes on, and the beam's end faces it.
+    const Plan plan =
+        openPlan()
+            .add(column("column", {3.6, 1.5}, {4, 2.5}, 1.5))
+            .change("room 101", R"({"outline": [[0, 0], [4, 0], [4, 1.5], [3.6, 1.5], [3.6, 2.5], [4, 2.5],
+                                                             [4, 4], [0, 4]]})")
+            .add(beam({4, 2}, {8.15, 2}));
+    for (const auto& [drawn, order] : plan.inBothOrders()) {
+        SCOPED_TRACE(order);
+        calculate(drawn, true);
+        // Of the beam 4 long in the room: its sides, and its end 0.2 wide and 0.3 deep, once over both rooms.
+        EXPECT_NEAR(areasOf("102").ceiling, 16 + 2 * 4 * 0.3 + 0.2 * 0.3, kTolerance);
+        EXPECT_NEAR(areasOf("101").ceiling, 16, kTolerance);
+    }
+}
+
 TEST_P(OpenEdges, NothingThatStandsAwayFromTheNextRoomChangesItsFigures)
 {
     // Across room 101, flush with the edge; beyond 2 m and beyond twice a wall's depth from room 102.
