@@ -22,12 +22,24 @@ CString nameOfRoom(const CString& number, const CString& name)
     return fmt::format("room {} \"{}\"", number, name);
 }
 
+const auto* rowOf(const VyrDbObjectId& spaceId, const VyrRbkSelectionData& selection)
+{
+    return selection.mSpaceRows.findIf([&](const auto& space) { return space.mId == spaceId; });
+}
+
 CString describe(const CsFailure& failure, const VyrRbkSelectionData& selection)
 {
-    const auto* row = selection.mSpaceRows.findIf([&](const auto& space) { return space.mId == failure.mObjectId; });
+    const auto* row = rowOf(failure.mObjectId, selection);
     if (!row)
         return "a step of the calculation was given up: " + failure.mReason;
     return nameOfRoom(row->mNumber, row->mName) + " is not measured in full: " + failure.mReason;
+}
+
+CString describe(const CsLostEdit& edit, const VyrRbkSelectionData& selection)
+{
+    const auto* row = rowOf(edit.mRoomId, selection);
+    const CString room = row ? nameOfRoom(row->mNumber, row->mName) : CString("a room");
+    return fmt::format("{}: the edits of \"{}\" no longer apply and are left out", room, edit.mElement);
 }
 
 CStringArray missingSurfaces(const VyrRbkRoomQuantityData& room, std::uint16_t askedFor)
@@ -47,6 +59,8 @@ CStringArray takeWarnings(const VyrRbkCalculationStyleData& style)
     CStringArray warnings;
     for (const CsFailure& failure : CsAlgorithm::takeFailures())
         warnings.push_back(describe(failure, style.mSelection));
+    for (const CsLostEdit& edit : CsAlgorithm::takeLostEdits())
+        warnings.push_back(describe(edit, style.mSelection));
 
     for (const VyrRbkRoomQuantityData& room : style.mRoomQuantityData)
         if (const CStringArray missing = missingSurfaces(room, style.mSurfaceTypes); !missing.empty())
@@ -81,6 +95,7 @@ Calculation::Calculation(CsProgressSink* progress)
 {
     // What went wrong before this command says nothing about its figures.
     CsAlgorithm::takeFailures();
+    CsAlgorithm::takeLostEdits();
     CsDbGeoFace3dManager::instance().takeFailureCount();
 
     manager().setWorkingCalculationStyle(VyrRmCString(kVyrStandardStyleName));

@@ -6,6 +6,7 @@
 namespace {
 
 CsArray<CsFailure> gFailures;
+CsArray<CsLostEdit> gLostEdits;
 
 } // namespace
 
@@ -63,6 +64,16 @@ void CsAlgorithm::recordFailure(const VyrDbObjectId& objectId, CString reason)
 CsArray<CsFailure> CsAlgorithm::takeFailures()
 {
     return std::exchange(gFailures, {});
+}
+
+void CsAlgorithm::recordLostEdit(CsLostEdit edit)
+{
+    gLostEdits.appendUnique(std::move(edit));
+}
+
+CsArray<CsLostEdit> CsAlgorithm::takeLostEdits()
+{
+    return std::exchange(gLostEdits, {});
 }
 
 void CsAlgorithm::setWindow(int start, int end, std::size_t steps)

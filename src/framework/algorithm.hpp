@@ -22,6 +22,14 @@ struct CsFailure {
     CString mReason;
 };
 
+/// An edit of the user's that a recalculation has left out, because what it was made on has gone from the room.
+struct CsLostEdit {
+    VyrDbObjectId mRoomId;
+    CString mElement; ///< as the room's result named it
+
+    bool operator==(const CsLostEdit&) const = default;
+};
+
 /// One step of a calculation. It owns a window of the progress scale, which it walks through in equal steps.
 class CsAlgorithm {
 public:
@@ -43,6 +51,10 @@ public:
     static void recordFailure(const VyrDbObjectId& objectId, CString reason);
     /// What has been given up since the last call. Nothing stops a calculation, so whoever starts one asks afterwards.
     static CsArray<CsFailure> takeFailures();
+    /// Each element of each room once, however many of its edits were left out.
+    static void recordLostEdit(CsLostEdit edit);
+    /// What has been left out since the last call.
+    static CsArray<CsLostEdit> takeLostEdits();
 
     CsProgressSink* mpProgress = nullptr;
 

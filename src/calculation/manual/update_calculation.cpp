@@ -9,7 +9,9 @@
 #include "model/styles/calculation_style.hpp"
 
 #include <algorithm>
+#include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -83,10 +85,67 @@ void carryHeightReduction(const Room& stored, Room& room)
         surface.totalize(true);
 }
 
+/// A piece that the user has changed, picked or typed.
+bool isEdited(const VyrRbkSubFaceData& piece)
+{
+    return piece.mModifications != 0 || piece.mCalculationType == eCalculationType::manual ||
+           piece.mCalculationType == eCalculationType::numerical;
+}
+
+/// An edit of a stored room: the element that it is made on, by the name that the result gives it, and the quantity
+/// ids that go wherever the edit is carried.
+struct Edit {
+    CString element;
+    CsArray<std::uint32_t> quantityIds;
+};
+
+/// An element is named as its surface is, or its group in the face of another.
+CsArray<Edit> editsOf(Room& stored)
+{
+    std::unordered_map<VyrDbObjectId, CString> names;
+    for (const eSurfaceType type : {eSurfaceType::side, eSurfaceType::floor, eSurfaceType::ceiling,
+                                    eSurfaceType::circumference, eSurfaceType::furnishing})
+        for (const Surface& surface : *stored.getSurfaces(type)) {
+            if (surface.mTotal)
+                names.try_emplace(surface.mObjectId, surface.mTotal->mName);
+            for (const VyrRbkFaceData& face : surface.mFaces)
+                for (const VyrRbkSubFaceGroupData& group : face.mGroups)
+                    if (group.mTotal)
+                        names.try_emplace(group.mTotal->mObjectId, group.mTotal->mName);
+        }
+    CsArray<Edit> edits;
+    for (const VyrRbkSubFaceData* piece : allSubFacesOf(stored)) {
+        Edit edit{piece->mName, piece->mQuantityIds};
+        edit.quantityIds.removeIf([](std::uint32_t id) { return id == 0; });
+        if (!isEdited(*piece) || edit.quantityIds.empty())
+            continue;
+        if (const auto name = names.find(piece->mObjectId); name != names.end())
+            edit.element = name->second;
+        edits.push_back(std::move(edit));
+    }
+    return edits;
+}
+
+/// An edit whose quantity ids none of the room's pieces has taken over is left out, and the user is told, by the
+/// elements in the order of their names.
+void reportLostEdits(const CsArray<Edit>& edits, Room& room)
+{
+    std::unordered_set<std::uint32_t> carried;
+    for (const VyrRbkSubFaceData* piece : allSubFacesOf(room))
+        carried.insert(piece->mQuantityIds.begin(), piece->mQuantityIds.end());
+    std::set<CString> elements;
+    for (const Edit& edit : edits)
+        if (std::ranges::none_of(edit.quantityIds, [&](std::uint32_t id) { return carried.contains(id); }))
+            elements.insert(edit.element);
+    for (const CString& element : elements)
+        CsAlgorithm::recordLostEdit({room.mSpaceId, element});
+}
+
 /// Uses up its copy of the stored room. That the room was left out of the last calculation is no reason to forget it.
 void carryEdits(Room stored, Room& room)
 {
     stored.mSelected = true;
+    const CsArray<Edit> edits = editsOf(stored);
     if (!stored.validate())
         return;
     realign(stored, room);
@@ -96,6 +155,7 @@ void carryEdits(Room stored, Room& room)
     carryPerimeters(stored, room);
     carryFurniture(stored, room);
     carryHeightReduction(stored, room);
+    reportLostEdits(edits, room);
 }
 
 } // namespace
