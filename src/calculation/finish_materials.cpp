@@ -231,22 +231,6 @@ std::optional<EndOfWall> endOf(const VyrDbWall& wall, const VyrDbWallStyle& styl
     return end;
 }
 
-/// Whether the sub-face lies in front of the plane or behind it; nothing where it reaches across.
-std::optional<bool> sideOf(const VyrRbkSubFaceData& subFace, const KxGePlane& plane)
-{
-    bool isBehind = false;
-    bool isInFront = false;
-    for (const VyrGeoFace3d& face : subFace.mTouchingFaces)
-        for (const VyrGeRing& ring : face.mProfile.rings())
-            for (const VyrGeSegment& edge : ring.segments())
-                for (const KxGePoint2d& corner : facetPoints(edge)) {
-                    const double distance = plane.signedDistanceTo(face.mMatrix * face.mPlane.pointAt(corner));
-                    isBehind |= distance < -Tessor::gEpsAbs;
-                    isInFront |= distance > Tessor::gEpsAbs;
-                }
-    return isBehind == isInFront ? std::nullopt : std::optional(isInFront);
-}
-
 } // namespace
 
 ErrorStatus VyrDbRbkMaterialManager::getMaterialsFor(VyrRbkSubFaceData* subFace, const VyrRbkRoomQuantityData& room)
@@ -304,7 +288,8 @@ ErrorStatus VyrDbRbkMaterialManager::getFinishMaterialsFor(VyrRbkSubFaceData* su
         return style.status();
     const auto cut = layersCutAt(sight->spot, sight->layers);
     const auto end = endOf(*VyrDbWall::cast(entity.get()), *style, materials, sight->layers, sight->spot, cut);
-    const auto side = end ? sideOf(*subFace, end->middle.transformed(sight->toWorld)) : std::nullopt;
+    const auto side =
+        end ? reachOf(subFace->mTouchingFaces, end->middle.transformed(sight->toWorld)).side() : std::nullopt;
     materials = side ? (*side ? end->inFront : end->behind) : finishesOf(*style, materials, order, cut);
     return ErrorStatus::ok;
 }

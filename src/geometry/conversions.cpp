@@ -14,6 +14,8 @@ VyrGeRing ringThrough(const std::vector<KxGePoint3d>& points, const KxGePlane& p
     return VyrGeRing(corners);
 }
 
+} // namespace
+
 void transformFace(VyrGeoFace3d& face, const KxGeMatrix3d& matrix)
 {
     const KxGePlane plane = face.mPlane.transformed(matrix).centred();
@@ -25,8 +27,6 @@ void transformFace(VyrGeoFace3d& face, const KxGeMatrix3d& matrix)
     if (flat.determinant() < 0)
         reverseRings(face.mProfile);
 }
-
-} // namespace
 
 KxGePlane CsDbGeoFace3dManager::planeOf(const Tessor::Face& face)
 {

@@ -1,6 +1,9 @@
 #include "geometry/face.hpp"
 
 #include "host/database/dwg_filer.hpp"
+#include "modeller/basics.hpp"
+
+#include <algorithm>
 
 namespace {
 
@@ -59,4 +62,37 @@ ErrorStatus VyrGeoFace3d::dwgOutFields(KxDbDwgFiler& filer) const
         filer.writeList(ring.segments(), [&](const VyrGeSegment& segment) { writeSegment(filer, segment); });
     });
     return filer.status();
+}
+
+std::optional<bool> Reach::side() const
+{
+    const bool isBehind = behind < -Tessor::gEpsAbs;
+    const bool isInFront = inFront > Tessor::gEpsAbs;
+    return isBehind == isInFront ? std::nullopt : std::optional(isInFront);
+}
+
+void Reach::add(const Reach& other)
+{
+    behind = std::min(behind, other.behind);
+    inFront = std::max(inFront, other.inFront);
+}
+
+Reach reachOf(const VyrGeRing& ring, const KxGePlane& lyingIn, const KxGeMatrix3d& toSpace, const KxGePlane& plane)
+{
+    Reach reach;
+    for (const VyrGeSegment& edge : ring.segments())
+        for (const KxGePoint2d& corner : facetPoints(edge)) {
+            const double distance = plane.signedDistanceTo(toSpace * lyingIn.pointAt(corner));
+            reach.add({distance, distance});
+        }
+    return reach;
+}
+
+Reach reachOf(const VyrGeoFaces& faces, const KxGePlane& plane)
+{
+    Reach reach;
+    for (const VyrGeoFace3d& face : faces)
+        for (const VyrGeRing& ring : face.mProfile.rings())
+            reach.add(reachOf(ring, face.mPlane, face.mMatrix, plane));
+    return reach;
 }

@@ -145,16 +145,15 @@ bool addsOf(const VyrRbkSubFaceData& piece, const VyrRbkSurfaceData& surface, co
     return isComputed(piece) && piece.mSign == eOperator::add && isOfBody;
 }
 
-/// The face seen from its other side. A reveal looks out of the layers that it lies on, a picked face into its body.
+/// The face seen from its other side: its mirror image in its own plane. A reveal looks out of the layers that it lies
+/// on, a picked face into its body.
 VyrGeoFace3d turnedRound(VyrGeoFace3d face)
 {
-    const KxGePlane turned = face.mPlane.reversed();
-    const KxGeMatrix3d inPlane = turned.frame().inverse() * face.mPlane.frame();
-    const KxGeMatrix2d flat{inPlane.origin.xy(), inPlane.xAxis.xy(), inPlane.yAxis.xy()};
-    face.mPlane = turned;
-    face.mProfile.transformBy(flat);
-    if (flat.determinant() < 0)
-        reverseRings(face.mProfile);
+    const KxGeVector3d& normal = face.mPlane.normal();
+    const auto mirrored = [&](const KxGeVector3d& axis) { return axis - normal * (2 * axis.dot(normal)); };
+    const KxGeMatrix3d mirror{kOrigin + normal * (2 * face.mPlane.origin().asVector().dot(normal)), mirrored(kXAxis),
+                              mirrored(kYAxis), mirrored(kZAxis)};
+    transformFace(face, mirror);
     return face;
 }
 
@@ -403,36 +402,14 @@ Successor successorOf(const VyrGeoFaces& faces, const Sides& sides)
     return {.side = nearest};
 }
 
-/// How far faces reach behind a plane and in front of it: the least and the most distance of their corners from it.
-struct Reach {
-    double behind = kInfinity;
-    double inFront = -kInfinity;
-};
-
-Reach reachOf(const VyrGeoFaces& faces, const KxGePlane& plane)
-{
-    Reach reach;
-    for (const VyrGeoFace3d& face : faces)
-        for (const VyrGeRing& ring : face.mProfile.rings())
-            for (const VyrGeSegment& edge : ring.segments())
-                for (const KxGePoint2d& corner : facetPoints(edge)) {
-                    const double distance = plane.signedDistanceTo(face.mMatrix * face.mPlane.pointAt(corner));
-                    reach.behind = std::min(reach.behind, distance);
-                    reach.inFront = std::max(reach.inFront, distance);
-                }
-    return reach;
-}
-
 /// The side of the core's middle that a stored piece of a wall's end keeps: the one where it lay. One that reaches
 /// across, as a part cut at a middle that has moved since, keeps the side of the edge of the end that it reaches, and
 /// one that reaches both edges, as an end picked while it had one finish, has no side of its own.
 std::optional<bool> ownSideOf(const VyrGeoFaces& stored, const VyrGeoFaces& end, const KxGePlane& middle)
 {
     const Reach was = reachOf(stored, middle);
-    const bool isBehind = was.behind < -Tessor::gEpsAbs;
-    const bool isInFront = was.inFront > Tessor::gEpsAbs;
-    if (isBehind != isInFront)
-        return isInFront;
+    if (const auto side = was.side())
+        return side;
     const Reach whole = reachOf(end, middle);
     const bool reachesBack = was.behind <= whole.behind + Tessor::gEpsAbs;
     const bool reachesFront = was.inFront >= whole.inFront - Tessor::gEpsAbs;

@@ -53,18 +53,13 @@ CsArray<Strip> stripsOf(CsDbCacheDataRoom& room, CsDbCacheDataEntity& door, cons
     const KxGeVector2d inwards = ((room.ecsMatInv() * approach.front).xy() - face).normalized();
     const double middle = ((room.ecsMatInv() * approach.middle).xy() - face).dot(inwards);
 
+    const KxGePlane across(atHeight(face, 0), {inwards.x, inwards.y, 0});
     CsArray<Strip> strips;
     for (VyrGeRing& ring : floor->rings()) {
-        double nearest = kInfinity, farthest = -kInfinity;
-        for (const VyrGeSegment& edge : ring.segments()) {
-            for (const KxGePoint2d& corner : facetPoints(edge)) {
-                nearest = std::min(nearest, (corner - face).dot(inwards));
-                farthest = std::max(farthest, (corner - face).dot(inwards));
-            }
-        }
+        const Reach reach = reachOf(ring, KxGePlane::kXYPlane, {}, across);
         // Without a frame the whole floor of the opening is one strip, about the middle.
-        const bool isInner = nearest + farthest > 2 * middle - KxGeContext::gTol.point;
-        const double depth = farthest - nearest;
+        const bool isInner = reach.behind + reach.inFront > 2 * middle - KxGeContext::gTol.point;
+        const double depth = reach.inFront - reach.behind;
         strips.push_back({VyrGeProfile(std::move(ring)), inwards * (isInner ? depth : -depth), isInner});
     }
     std::ranges::stable_partition(strips, &Strip::isInner);

@@ -56,15 +56,15 @@ bool isLevelWith(CsDbCacheDataRoom& room, const Box3& worldBox)
     return bodies::areLevel(worldBox.transformed(room.ecsMatInv()), room.bodyClosedShellWorking().interval());
 }
 
-Box3 extentsOf(const VyrGeoFaces& faces, const KxGeMatrix3d& toFrame)
+/// The box of the faces in the opening's elevation, which stands at the origin of the room's coordinates, in which the
+/// faces are taken.
+Box3 extentsOf(const VyrGeoFaces& faces, const KxGeMatrix3d& elevation)
 {
-    Box3 box;
-    for (const VyrGeoFace3d& face : faces)
-        for (const VyrGeRing& ring : face.mProfile.rings())
-            for (const VyrGeSegment& edge : ring.segments())
-                for (const KxGePoint2d& corner : facetPoints(edge))
-                    box.add(toFrame * face.mPlane.pointAt(corner));
-    return box;
+    const auto along = [&](const KxGeVector3d& axis) {
+        return reachOf(faces, KxGePlane(kOrigin, axis).transformed(faces.front().mMatrix));
+    };
+    const Reach x = along(elevation.xAxis), y = along(elevation.yAxis), z = along(elevation.zAxis);
+    return {{x.behind, y.behind, z.behind}, {x.inFront, y.inFront, z.inFront}};
 }
 
 /// A partition may meet the wall in front of the opening and part it between two rooms, or a column stand there. Each
@@ -107,7 +107,7 @@ Tessor::Body partBehind(CsDbCacheDataRoom& room, const VyrDbObjectId& wallId, co
     const KxGeMatrix3d elevation = KxGeMatrix3d::withNormal(kOrigin, intoWall);
     const KxGeMatrix3d toElevation = elevation.inverse();
     const Box3 whole = part.transformed(toElevation).interval();
-    Box3 seen = extentsOf(deduction, toElevation);
+    Box3 seen = extentsOf(deduction, elevation);
     reachPastWhatStandsBefore(room, wallId, elevation, whole, seen);
     const auto cut = [&](double excess, const KxGePoint3d& corner, const KxGeVector3d& beyond) {
         if (excess > Tessor::gEpsAbs)
