@@ -122,48 +122,6 @@ TEST_F(ManualEdits, AFacePickedForOneSideOfASpaceStaysWithThatSide)
     expectWalls(13 * 2.7 + 1);
 }
 
-TEST_F(ManualEdits, EditsThatNoLongerApplyGoWithAWarningForEachElementOfEachRoom)
-{
-    // The pillar stands away from the room, which picks it onto its east wall and a side of it into a face of its own,
-    // and turns the sign of the door in its south wall. Then the pillar is deleted and the room split, so that the
-    // door opens into the other half.
-    const Plan plan = Plan()
-                          .room()
-                          .add(R"({"id": "pillar", "type": "column", "style": "Steel", "base": 0, "height": 2.7,
-                                   "outline": [[9, 9], [9.4, 9], [9.4, 9.4], [9, 9.4]]})")
-                          .insert("door", "door", "south", 4, 0.9, 2);
-    const Plan split = Plan(plan)
-                           .remove("pillar")
-                           .change("room 101", R"({"outline": [[0, 0], [2.5, 0], [2.5, 4], [0, 4]]})")
-                           .space("102", {{2.5, 0}, {5, 0}, {5, 4}, {2.5, 4}});
-    for (const bool reversed : {false, true}) {
-        SCOPED_TRACE(reversed ? "the elements in reverse" : "as listed");
-        open(inOrder(split, reversed));
-        auto afresh = app::calculate();
-        const double walls = Figures(roomNumbered(afresh.style, "101")).walls;
-        open(inOrder(plan, reversed));
-        correct([](RoomEditor& user) {
-            ASSERT_EQ(Walls::addManualSelectedObjectForFace(user.id("pillar"), user.face(eSurfaceType::side, "east")),
-                      ErrorStatus::ok);
-            VyrRbkSurfaceData& own = *user.room().getSurfaceDataFor(user.id("pillar"), eSurfaceType::side,
-                                                                    eCalculationType::manual, false, true);
-            ASSERT_EQ(
-                Walls::addManualSelectedFaceForRoom(user.id("pillar"), user.pickFaces("pillar", {0.4 * 2.7}), own),
-                ErrorStatus::ok);
-            user.chooseSign(*user.part(user.face(eSurfaceType::side, "south"), "door").mTotal, "+");
-        });
-        reopen(inOrder(split, reversed));
-
-        auto book = app::calculate();
-        EXPECT_THAT(book.warnings,
-                    ElementsAre(R"(room 101 "Room 101": the edits of "Door1: Door" no longer apply and are left out)",
-                                R"(room 101 "Room 101": the edits of "Structural member1: Steel" no longer apply )"
-                                R"(and are left out)"));
-        EXPECT_NEAR(Figures(roomNumbered(book.style, "101")).walls, walls, 1e-9);
-        EXPECT_THAT(app::calculate().warnings, IsEmpty()) << "once";
-    }
-}
-
 TEST_F(ManualEdits, AContainerWithoutATotalIsRefusedAndStaysAsItIs)
 {
     open(Plan().room());
@@ -928,6 +886,46 @@ TEST_P(PickedAndMeasured, AFacePickedThatAModifierOrARevealComesToMeasureHandsIt
                 room, eFinishSymbolType::side, GetParam());
             EXPECT_NEAR(materials.contains("Timber") ? materials.at("Timber") : 0, timber, 1e-6);
         }
+}
+
+TEST_P(PickedAndMeasured, EditsThatNoLongerApplyGoWithAWarningForEachElementOfEachRoom)
+{
+    // The pillar stands away from the room, which picks it onto its east wall and a side of it into a face of its own,
+    // and turns the sign of the door in its south wall. Then the pillar is deleted and the room split, so that the
+    // door opens into the other half.
+    const Plan plan = Plan()
+                          .room()
+                          .add(R"({"id": "pillar", "type": "column", "style": "Steel", "base": 0, "height": 2.7,
+                                   "outline": [[9, 9], [9.4, 9], [9.4, 9.4], [9, 9.4]]})")
+                          .insert("door", "door", "south", 4, 0.9, 2);
+    const Plan split = Plan(plan)
+                           .remove("pillar")
+                           .change("room 101", R"({"outline": [[0, 0], [2.5, 0], [2.5, 4], [0, 4]]})")
+                           .space("102", {{2.5, 0}, {5, 0}, {5, 4}, {2.5, 4}});
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "the elements in reverse" : "as listed");
+        const double walls = wallsAfresh(inOrder(split, reversed));
+        open(inOrder(plan, reversed), GetParam());
+        correct([](RoomEditor& user) {
+            ASSERT_EQ(Walls::addManualSelectedObjectForFace(user.id("pillar"), user.face(eSurfaceType::side, "east")),
+                      ErrorStatus::ok);
+            VyrRbkSurfaceData& own = *user.room().getSurfaceDataFor(user.id("pillar"), eSurfaceType::side,
+                                                                    eCalculationType::manual, false, true);
+            ASSERT_EQ(
+                Walls::addManualSelectedFaceForRoom(user.id("pillar"), user.pickFaces("pillar", {0.4 * 2.7}), own),
+                ErrorStatus::ok);
+            user.chooseSign(*user.part(user.face(eSurfaceType::side, "south"), "door").mTotal, "+");
+        });
+        reopen(inOrder(split, reversed), GetParam());
+
+        auto book = app::calculate();
+        EXPECT_THAT(book.warnings,
+                    ElementsAre(R"(room 101 "Room 101": the edits of "Door1: Door" no longer apply and are left out)",
+                                R"(room 101 "Room 101": the edits of "Structural member1: Steel" no longer apply )"
+                                R"(and are left out)"));
+        EXPECT_NEAR(Figures(roomNumbered(book.style, "101"), GetParam()).walls, walls, 1e-9);
+        EXPECT_THAT(app::calculate().warnings, IsEmpty()) << "once";
+    }
 }
 
 /// Whether the room to be edited has been calculated in this command, is stored from an earlier one, or has no result.
