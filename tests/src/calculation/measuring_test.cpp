@@ -107,28 +107,12 @@ Plan roundPartition(double height)
         .space("101", {{0, 0}, {4, 0}, {4, 4.2}, {0, 4.2}, {0, 2.2}, {2, 2.2}, {2, 2}, {0, 2}});
 }
 
-/// The slabs "floor" and "ceiling" and the walls "south", "east", "north" and "west" of the clear rectangle from (0, 0)
-/// to (width, depth), 0.2 thick with their faces on its edges.
-Plan thinShell(double width, double depth)
-{
-    Plan plan;
-    const std::array<Point2, 4> corners{
-        Point2{-0.1, -0.1}, {width + 0.1, -0.1}, {width + 0.1, depth + 0.1}, {-0.1, depth + 0.1}};
-    const std::array<const char*, 4> sides{"south", "east", "north", "west"};
-    for (std::size_t i = 0; i < corners.size(); ++i)
-        plan.wall(sides[i], "Inner", corners[i], corners[(i + 1) % corners.size()]);
-    return plan.add(fmt::format(R"({{"id": "floor", "type": "slab", "style": "Deck", "top": 0,
-                                    "outline": [[-0.2, -0.2], [{0}, -0.2], [{0}, {1}], [-0.2, {1}]]}},
-                                   {{"id": "ceiling", "type": "slab", "style": "Deck", "top": 2.95,
-                                    "outline": [[-0.2, -0.2], [{0}, -0.2], [{0}, {1}], [-0.2, {1}]]}})",
-                                width + 0.2, depth + 0.2));
-}
-
 /// In a shell of 4 by 4, a column 0.4 square that the outline runs round, measured with the wall that it stands
 /// against, before the middle of a window 1.2 wide and 1 high.
 Plan columnBeforeWindow()
 {
-    return thinShell(4, 4)
+    return Plan()
+        .shell(4, 4, "Inner")
         .add(R"({"id": "column", "type": "column", "style": "Steel", "base": 0, "height": 2.7,
                  "outline": [[1.8, 0], [2.2, 0], [2.2, 0.4], [1.8, 0.4]]})")
         .space("101", {{0, 0}, {1.8, 0}, {1.8, 0.4}, {2.2, 0.4}, {2.2, 0}, {4, 0}, {4, 4}, {0, 4}},
@@ -1313,7 +1297,8 @@ TEST_P(Measuring, AnOpeningHasTheRevealsThatOtherElementsFormWhereItReachesTheEn
                            id, width, from, y, to, y);
     };
     // Rooms 101 south and 102 north of a partition 2.4 high, with a door whose middle is at x = 2.
-    const Plan parted = thinShell(4, 4.2)
+    const Plan parted = Plan()
+                            .shell(4, 4.2, "Inner")
                             .wall("partition", "Inner", {-0.1, 2.1}, {4.1, 2.1}, 0, 2.4)
                             .space("101", {{0, 0}, {4, 0}, {4, 2}, {0, 2}})
                             .space("102", {{0, 2.2}, {4, 2.2}, {4, 4.2}, {0, 4.2}});
@@ -1323,12 +1308,14 @@ TEST_P(Measuring, AnOpeningHasTheRevealsThatOtherElementsFormWhereItReachesTheEn
             .insert("door", "door", "partition", 2.1, 0.9, height);
     };
     // One room with a window 1.2 wide up to the top of its south wall, 2.4 high.
-    const Plan lowWall = thinShell(4, 4)
+    const Plan lowWall = Plan()
+                             .shell(4, 4, "Inner")
                              .change("south", R"({"height": 2.4})")
                              .space("101", {{0, 0}, {4, 0}, {4, 4}, {0, 4}})
                              .insert("window", "window", "south", 2.1, 1.2, 1, 1.4);
     // Rooms 101 west and 102 east of a partition whose faces are at x = 4 and 4.2, which runs into the south wall.
-    const Plan beside = thinShell(8, 4)
+    const Plan beside = Plan()
+                            .shell(8, 4, "Inner")
                             .wall("partition", "Inner", {4.1, -0.1}, {4.1, 4.1})
                             .space("101", {{0, 0}, {4, 0}, {4, 4}, {0, 4}})
                             .space("102", {{4.2, 0}, {8, 0}, {8, 4}, {4.2, 4}});
@@ -1389,7 +1376,8 @@ TEST_P(Measuring, AnOpeningHasTheRevealsThatOtherElementsFormWhereItReachesTheEn
              {"a window that ends behind a partition", windowBehind(3.6), {(2 * 1 + 2 * 1.2) * kDepth + 0.2, 0}},
              // Rooms 101 to 103 from west to east, parted at x = 3 to 3.2 and 4 to 4.2, share a window 2 wide.
              {"a window that two partitions meet",
-              thinShell(8, 4)
+              Plan()
+                  .shell(8, 4, "Inner")
                   .wall("partition", "Inner", {3.1, -0.1}, {3.1, 4.1})
                   .wall("other", "Inner", {4.1, -0.1}, {4.1, 4.1})
                   .space("101", {{0, 0}, {3, 0}, {3, 4}, {0, 4}})
@@ -1413,7 +1401,8 @@ TEST_P(Measuring, AnOpeningHasTheRevealsThatOtherElementsFormWhereItReachesTheEn
 TEST_P(Measuring, TheBeamThatHeadsAnOpeningCountsOnce)
 {
     // Its underside over the door is the door's head in each room, and no ceiling's.
-    const Plan plan = thinShell(4, 4.2)
+    const Plan plan = Plan()
+                          .shell(4, 4.2, "Inner")
                           .wall("partition", "Inner", {-0.1, 2.1}, {4.1, 2.1}, 0, 2.4)
                           .space("101", {{0, 0}, {4, 0}, {4, 2}, {0, 2}})
                           .space("102", {{0, 2.2}, {4, 2.2}, {4, 4.2}, {0, 4.2}})
@@ -1435,7 +1424,7 @@ TEST_P(Measuring, ANicheThatAnOpeningCutsShowsOnlyWhatIsLeftOfItsSides)
     // A niche 0.05 deep from x = 1 to 2.5, below a window from x = 1.5 to 2.7 whose sill is its top; then from x = 1 to
     // 2 and up into the window's lower corner; then beside it. Where the window takes the wall away, the niche has no
     // side or back.
-    const Plan room = thinShell(4, 4).space("101", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    const Plan room = Plan().shell(4, 4, "Inner").space("101", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
     const auto niche = [&](Point3 at, Vector3 size) {
         return Plan(room).change("south", fmt::format(R"({{"modifiers": [{{"operation": "subtract",
                                                            "at": [{}, {}, {}], "size": [{}, {}, {}]}}]}})",
@@ -1471,7 +1460,7 @@ TEST_P(Measuring, ANicheThatAnOpeningCutsShowsOnlyWhatIsLeftOfItsSides)
 TEST_P(Measuring, AWallPieceBeforeAnOpeningHidesOnlyWhatTheOpeningLeavesOfTheWall)
 {
     // A pilaster 0.4 wide and 0.1 deep before the edge of a door 0.9 wide; the room sees neither behind the other.
-    const Plan room = thinShell(4, 4);
+    const Plan room = Plan().shell(4, 4, "Inner");
     struct Case {
         const char* name;
         Plan plan;
