@@ -4,6 +4,7 @@
 #include "calculation/detection/phases.hpp"
 #include "calculation/detection/working_profile.hpp"
 #include "calculation/pieces.hpp"
+#include "family/spaces/space.hpp"
 #include "framework/algorithm.hpp"
 #include "geometry/outlines.hpp"
 #include "geometry/tolerances.hpp"
@@ -15,12 +16,16 @@
 namespace detection {
 namespace {
 
-/// A room without a top ceiling is as high as its highest wall.
+/// A room without a top ceiling is as high as its highest wall. One that no wall bounds either, as a terrace or a room
+/// under a light well, is as high as it is drawn: its floor, and the beams and columns in its air, still bound it.
 double heightOf(CsDbCacheDataRoom& room)
 {
     double highestWall = 0;
     for (auto& [id, wall] : room.mWallCaches)
         highestWall = std::max(highestWall, wall.bodyWorking().interval().max.z);
+    if (highestWall <= KxGeContext::gTol.point)
+        if (const auto space = openForRead<VyrDbSpace>(room.mId))
+            highestWall = space->height();
     return std::clamp(ceilingHeight(room).value_or(highestWall), 0.0,
                       VyrDbRbkCalculationManager::instance().getCeilingDetectionTopHeightLimit());
 }

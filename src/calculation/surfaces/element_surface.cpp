@@ -40,6 +40,38 @@ Contacts measurable(Contacts contacts)
     return contacts;
 }
 
+double areaOf(const VyrGeoFaces& faces)
+{
+    double area = 0;
+    for (const VyrGeoFace3d& face : faces)
+        area += face.mProfile.area();
+    return area;
+}
+
+/// Where the room stands over a hole of the element, as over a stair opening, or under one, as under a light well, the
+/// element does not bound it: a face that the holes take in whole is none of the room's.
+Contacts withoutVoids(Contacts contacts, CsDbCacheDataEntity& element)
+{
+    CsArray<const Tessor::Body*> holes;
+    for (SubArea& subArea : element.mSubAreas)
+        if (subArea.mIsInsideHost && subArea.mSubAreaType == eSubAreaHole)
+            holes.push_back(&subArea.bodyWorking());
+    if (holes.empty())
+        return contacts;
+    contacts.removeIf([&](const VyrGeoFaces& faces) {
+        double overHoles = 0;
+        for (const Tessor::Body* hole : holes)
+            for (const VyrGeoFaces& covered : CsDbGeoFace3dManager::instance().getTouchingProfile({faces}, *hole))
+                overHoles += areaOf(covered);
+        double length = 0;
+        for (const VyrGeoFace3d& face : faces)
+            length += face.mProfile.length();
+        // An overlay may move each edge by the tolerance, and an area with it.
+        return overHoles >= areaOf(faces) - Tessor::gEpsAbs * length;
+    });
+    return contacts;
+}
+
 /// Cuts the piece at the plane, and keeps it measured; false where none of it lies on that side.
 bool keepPartOf(VyrRbkSubFaceData& piece, const KxGePlane& plane, bool inFront)
 {
@@ -122,7 +154,7 @@ public:
 
     VyrRbkSurfaceData measure() &&
     {
-        const Contacts contacts = contactsWithRoom();
+        const Contacts contacts = withoutVoids(contactsWithRoom(), mElement);
         if (contacts.empty())
             return std::move(*this).measureBesideOutline();
         for (const VyrGeoFaces& faces : contacts)

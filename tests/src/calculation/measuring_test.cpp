@@ -473,6 +473,105 @@ TEST_P(Measuring, TheLoftAboveANarrowCollarCeilingCountsOnlyWhenAHoleLeadsUpToIt
     EXPECT_NEAR(Figures(room(), GetParam()).floor, 20 + 5 * 2 / 3.0 - 0.4, kTolerance);
 }
 
+TEST_P(Measuring, ARoomThatNothingClosesMeasuresWhatBoundsIt)
+{
+    // A terrace of 3 by 3 on a slab, under the sky, and a room of 2 by 2 in a hole of a hall's outline under a light
+    // well, with a beam across the hall: each has its floor, and the well the beam in its air, but no wall.
+    const std::string terraceSlab = R"({"id": "terrace", "type": "slab", "style": "Deck", "top": 0,
+                                        "outline": [[-1, -1], [4, -1], [4, 4], [-1, 4]]})";
+    const Plan terrace = Plan().add(terraceSlab).space("101", {{0, 0}, {3, 0}, {3, 3}, {0, 3}});
+    const auto hallWithWell = [](std::string_view deckHoles) {
+        return Plan()
+            .shell(8, 8)
+            .change("ceiling", fmt::format(R"({{"holes": {}}})", deckHoles))
+            .space("101", {{0, 0}, {8, 0}, {8, 8}, {0, 8}}, {"south", "east", "north", "west"})
+            .change("room 101", R"({"holes": [[[3, 3], [5, 3], [5, 5], [3, 5]]]})")
+            .space("102", {{3, 3}, {5, 3}, {5, 5}, {3, 5}})
+            .add(Beam{}.between({-0.15, 4, Plan::kHeight}, {8.15, 4, Plan::kHeight}));
+    };
+    constexpr double kBeam = 2 * 0.2 + 2 * 2 * 0.3;
+    struct Case {
+        const char* name;
+        Plan plan;
+        std::string_view number;
+        double walls, floor, ceiling;
+        std::vector<std::string> missing;
+    };
+    for (const auto& [name, plan, number, walls, floor, ceiling, missing] : {
+             Case{"a terrace", terrace, "101", 0, 9, 0, {"wall or ceiling"}},
+             {"a terrace beside a wall",
+              Plan(terrace).wall("wall", "Inner", {-0.1, -0.2}, {-0.1, 3.2}),
+              "101",
+              3 * Plan::kHeight,
+              9,
+              0,
+              {"ceiling"}},
+             // The deck's hole is the room's, or two that meet there; the deck may cover less than half of the room.
+             {"a light well", hallWithWell("[[[3, 3], [5, 3], [5, 5], [3, 5]]]"), "102", 0, 4, kBeam, {"wall"}},
+             {"a light well under two holes",
+              hallWithWell("[[[3, 3], [5, 3], [5, 4.5], [3, 4.5]], [[3, 4.5], [5, 4.5], [5, 5], [3, 5]]]"),
+              "102",
+              0,
+              4,
+              kBeam,
+              {"wall"}},
+             {"a light well under a deck over 40 % of it",
+              hallWithWell("[[[3, 3], [5, 3], [5, 4.2], [3, 4.2]]]"),
+              "102",
+              0,
+              4,
+              kBeam + 2 * 0.8,
+              {"wall"}},
+         }) {
+        for (const auto& [drawn, order] : plan.inBothOrders()) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, order));
+            open(drawn, GetParam());
+            mBook = app::calculate();
+            expectAreas(walls, floor, ceiling, number);
+            std::vector<std::string> warnings;
+            for (const auto& what : missing)
+                warnings.push_back(fmt::format("room {} \"Room {}\" has no {} surface", number, number, what));
+            EXPECT_THAT(mBook.warnings, ElementsAreArray(warnings));
+        }
+    }
+}
+
+TEST_P(Measuring, ARoomOverAVoidHasNoFloor)
+{
+    // A floor slab's hole takes in all of the room, or two holes that meet there; half over a hole, the room has the
+    // rest of the slab, its hole deducted.
+    const auto overHoles = [](std::string_view holes) {
+        return Plan().room(3, 3).change("floor", fmt::format(R"({{"holes": {}}})", holes));
+    };
+    struct Case {
+        const char* name;
+        Plan plan;
+        double floor;
+        std::size_t floorSurfaces;
+    };
+    for (const auto& [name, plan, floor, floorSurfaces] : {
+             Case{"one hole", overHoles("[[[-0.2, -0.2], [3.2, -0.2], [3.2, 3.2], [-0.2, 3.2]]]"), 0, 0},
+             {"as large as the room", overHoles("[[[0, 0], [3, 0], [3, 3], [0, 3]]]"), 0, 0},
+             {"two holes",
+              overHoles("[[[-0.2, -0.2], [1, -0.2], [1, 3.2], [-0.2, 3.2]], [[1, -0.2], [3.2, -0.2],"
+                        "[3.2, 3.2], [1, 3.2]]]"),
+              0, 0},
+             {"half over a hole", overHoles("[[[-0.2, -0.2], [1.5, -0.2], [1.5, 3.2], [-0.2, 3.2]]]"), 4.5, 1},
+         }) {
+        for (const auto& [drawn, order] : plan.inBothOrders()) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, order));
+            open(drawn, GetParam());
+            mBook = app::calculate();
+            expectAreas(12 * Plan::kHeight, floor, 9);
+            EXPECT_EQ(room().mFloorSurfaces.size(), floorSurfaces);
+            if (floorSurfaces == 0)
+                EXPECT_THAT(mBook.warnings, ElementsAre("room 101 \"Room 101\" has no floor surface"));
+            else
+                EXPECT_THAT(mBook.warnings, IsEmpty());
+        }
+    }
+}
+
 TEST_P(Measuring, ABeamFlushInTheFloorIsNoCeiling)
 {
     calculate(Plan().room().add(Beam{}.between({2, -0.3, 0}, {2, 4.3, 0})));
