@@ -83,21 +83,30 @@ bool coversRoom(CsDbCacheDataRoom& room, const Group& group)
     return percentage > workingStyle().mTopCeilingFactor - kPercentTolerance;
 }
 
-/// Empty for a room that nothing covers well enough.
-Group lowestCoveringGroup(CsDbCacheDataRoom& room)
+/// The lowest group of ceilings that covers the room well enough, and those of the groups below it.
+struct Cover {
+    Group top;   ///< empty for a room that nothing covers well enough
+    Group below; ///< then every ceiling
+};
+
+Cover coverOf(CsDbCacheDataRoom& room)
 {
     Group ceilings;
     for (auto& [id, ceiling] : room.mCeilingCaches)
         ceilings.push_back(&ceiling);
     std::ranges::stable_sort(ceilings, {}, elevationOf);
 
+    Cover cover;
     while (!ceilings.empty()) {
-        const Group group = takeFirstGroup(ceilings);
+        Group group = takeFirstGroup(ceilings);
         trimSlabsAtRoofs(group);
-        if (coversRoom(room, group))
-            return group;
+        if (coversRoom(room, group)) {
+            cover.top = std::move(group);
+            return cover;
+        }
+        cover.below.insert(cover.below.end(), group.begin(), group.end());
     }
-    return {};
+    return cover;
 }
 
 /// The roofs close the room unless the slabs cover enough of it by themselves.
@@ -127,12 +136,30 @@ void dropStoreysAbove(CsDbCacheDataRoom& room, const Group& top)
                                                                                : std::next(entry);
 }
 
-/// Roofs and the slabs that close the room shut off all above them. Any other slab is a gallery, with air on top.
-void keepExtrusionsOf(CsDbCacheDataRoom& room, const Group& top)
+/// All above the part of the room that the slab covers, where its holes leave the room to go on up.
+Tessor::Body sweptUpOverCover(CsDbCacheDataEntity& slab)
+{
+    Tessor::Body swept = sweptUp(slab);
+    const double top = swept.interval().max.z;
+    for (const Tessor::Body& hole : slab.shape().holes()) {
+        const Tessor::Body placed = hole.transformed(slab.placement());
+        const VyrGeProfile plan =
+            CsDbGeoFace3dManager::instance().getBodyProjection(placed, KxGePlane::kXYPlane, false);
+        bodies::subtract(swept, bodies::prismBetween(plan, placed.interval().min.z, top));
+    }
+    return swept;
+}
+
+/// Roofs and the slabs that close the room shut off all above them, and a slab below those all above the part of the
+/// room that it covers, whichever closes the room: what lies over it is another storey's. A slab that hangs together
+/// with the roofs that close the room, as a collar does, is a gallery, with air on top.
+void keepExtrusionsOf(CsDbCacheDataRoom& room, const Cover& cover)
 {
     for (auto& [id, ceiling] : room.mCeilingCaches) {
         ceiling.mBodyOriginal.reset();
-        if (isRoof(id) || (!isRoof(room.mTopCeilingId) && top.contains(&ceiling)))
+        if (cover.below.contains(&ceiling) && !isRoof(id))
+            ceiling.mBodyExtruded = sweptUpOverCover(ceiling);
+        else if (isRoof(id) || (!isRoof(room.mTopCeilingId) && cover.top.contains(&ceiling)))
             ceiling.mBodyExtruded = sweptUp(ceiling);
     }
 }
@@ -388,10 +415,10 @@ void separateCrossingBeams(CsDbCacheDataRoom& room)
 void findCeilings(CsDbCacheDataRoom& room, const Candidates& slabsAndRoofs, const Candidates& members)
 {
     acceptSlabsAbove(room, slabsAndRoofs);
-    const Group top = lowestCoveringGroup(room);
-    chooseTopCeiling(room, top);
-    dropStoreysAbove(room, top);
-    keepExtrusionsOf(room, top);
+    const Cover cover = coverOf(room);
+    chooseTopCeiling(room, cover.top);
+    dropStoreysAbove(room, cover.top);
+    keepExtrusionsOf(room, cover);
     addHoles(room, room.mCeilingCaches);
     mergeMembers(room, members);
     collectEntityModifiers(room, room.mCeilingCaches);

@@ -1,6 +1,7 @@
 #include "calculation/body_operations.hpp"
 #include "calculation/caches/element_shape.hpp"
 #include "calculation/calculation_manager.hpp"
+#include "calculation/current_calculation.hpp"
 #include "calculation/detection/phases.hpp"
 #include "calculation/detection/working_profile.hpp"
 #include "calculation/pieces.hpp"
@@ -588,7 +589,44 @@ VyrGeoFaces uprightContacts(CsDbCacheDataRoom& room, const Tessor::Body& air, co
     return sides;
 }
 
-void buildShells(CsDbCacheDataRoom& room, const Candidates& standing)
+RoomsAbove::RoomsAbove()
+{
+    const double top = VyrDbRbkCalculationManager::instance().getCeilingDetectionTopHeightLimit();
+    CsArray<Box3> boxes;
+    for (const VyrDbObjectId& id : drawnObjects(VyrDbSpace::desc())) {
+        const auto space = openForRead<VyrDbSpace>(id);
+        if (!space || space->profile().isEmpty())
+            continue;
+        Room above{id, CsDbUtils::getEcsMat(id, true), space->profile()};
+        const Box2 plan = above.outline.getExtents();
+        const Box3 reach{{plan.min.x, plan.min.y, 0}, {plan.max.x, plan.max.y, top}};
+        boxes.push_back(reach.transformed(above.ecsMat));
+        mRooms.push_back(std::move(above));
+    }
+    mIndex = CsBoxIndex(boxes);
+}
+
+Tessor::Body RoomsAbove::over(CsDbCacheDataRoom& room, double height) const
+{
+    Tessor::Body taken;
+    const Box3 region = room.bodyClosedShellOriginal().interval();
+    for (const std::size_t position : mIndex.overlapping(region.transformed(room.ecsMat()), 0)) {
+        const Room& above = mRooms[position];
+        const KxGeMatrix3d toRoom = room.ecsMatInv() * above.ecsMat;
+        const double base = (toRoom * kOrigin).z;
+        if (above.id == room.mId || base <= KxGeContext::gTol.point || base >= height - KxGeContext::gTol.point)
+            continue;
+        Tessor::Body tower =
+            above.outline.extrude(kZAxis * (region.max.z - base + KxGeContext::gTol.point)).transformed(toRoom);
+        if (taken.isEmpty())
+            taken = std::move(tower);
+        else
+            bodies::unite(taken, tower);
+    }
+    return taken;
+}
+
+void buildShells(CsDbCacheDataRoom& room, const Candidates& standing, const RoomsAbove& roomsAbove)
 {
     room.mProfileWorking = deriveWorkingProfile(room);
     // Only the elements decide the height, so the shells start that high: a taller prism cut there would be the same.
@@ -596,6 +634,10 @@ void buildShells(CsDbCacheDataRoom& room, const Candidates& standing)
     ColumnsInOutline columns(room);
     room.mBodyClosedShellOriginal = room.mBodyClosedShellWorking = shellOf(room, columns, height);
     addPiecesInHoles(room, columns, height);
+    // A room reaches up to the slab or roof above it, or to the base of a room drawn above it, whichever comes first.
+    if (const Tessor::Body above = roomsAbove.over(room, height); !above.isEmpty())
+        for (Tessor::Body* shell : {&room.mBodyClosedShellOriginal.value(), &room.mBodyClosedShellWorking.value()})
+            bodies::subtract(*shell, above);
 
     reachIntoNiches(room, room.mWallCaches);
     dropUntouched(room, room.mWallCaches, {});

@@ -105,6 +105,7 @@ ErrorStatus RbkAlgorithmDetectRoomElements::buildRoomWorkingGeometry()
     // Whatever stands beyond an open edge hides what it touches there.
     const Candidates standing{VyrDbWall::desc(), VyrDbCurtainWall::desc(), VyrDbStructuralMember::desc(),
                               VyrDbSlab::desc(), VyrDbRoofSlab::desc(),    VyrDbRoof::desc()};
+    const RoomsAbove roomsAbove;
     forEachRoom([&](VyrRbkRoomQuantityData& room, const VyrDbSpace& space) {
         if (room.mRoomQuantityId == 0) {
             const auto known = knownIds.find(room.mSpaceId);
@@ -112,7 +113,7 @@ ErrorStatus RbkAlgorithmDetectRoomElements::buildRoomWorkingGeometry()
                 known != knownIds.end() ? known->second : VyrDbRbkIDtagManager::instance().getQuantityID(room.mSpaceId);
         }
         if (searchesDrawing(space))
-            buildShells(cacheOf(room), standing);
+            buildShells(cacheOf(room), standing, roomsAbove);
         else
             takeShapeOfSpace(cacheOf(room), space);
     });

@@ -15,8 +15,27 @@ namespace detection {
 void findCeilings(CsDbCacheDataRoom& room, const Candidates& slabsAndRoofs, const Candidates& members);
 void findFloors(CsDbCacheDataRoom& room, const Candidates& slabs);
 void findWalls(CsDbCacheDataRoom& room, const Candidates& walls);
+/// The rooms of the drawing, which each take their air, from their base up, from the rooms drawn below them.
+class RoomsAbove {
+public:
+    RoomsAbove();
+
+    /// Where rooms drawn above this one, whose bases lie within its height, stand: from their bases up.
+    [[nodiscard]] Tessor::Body over(CsDbCacheDataRoom& room, double height) const;
+
+private:
+    struct Room {
+        VyrDbObjectId id;
+        KxGeMatrix3d ecsMat;
+        VyrGeProfile outline; ///< in the room's own coordinates, at its base
+    };
+
+    CsArray<Room> mRooms;
+    CsBoxIndex mIndex;
+};
+
 /// `standing` holds every kind of element that can stand beyond an open edge.
-void buildShells(CsDbCacheDataRoom& room, const Candidates& standing);
+void buildShells(CsDbCacheDataRoom& room, const Candidates& standing, const RoomsAbove& roomsAbove);
 
 // For a free-form space, whose surfaces name them.
 void takeNamedCeilings(CsDbCacheDataRoom& room, const VyrDbSpace& space);

@@ -423,11 +423,15 @@ TEST_P(Elements, AnUnboundedFreeFormSpaceKnowsOnlyItsOwnOpenings)
     EXPECT_NEAR(figures().perimeter, 18, kTolerance);
 }
 
-TEST_P(Elements, AGalleryIsFloorAndCeilingOfItsHallUntilItCoversHalfOfIt)
+TEST_P(Elements, AGalleryEndsThePartOfItsHallThatItCovers)
 {
-    // Its upright edge is neither.
+    // Narrow, it leaves the hall beside it to the ceiling; covering half, it closes the hall. What lies over it is
+    // another storey's, and its upright edge is neither floor nor ceiling.
     calculate(withGallery(2));
-    expectAreas(18 * 5.65 - 8 * 0.25, 20 + 8, 20 + 8);
+    expectAreas(18 * 5.65 - 8 * (5.65 - 2.7), 20, 8 + 12);
+    // Through a hole in it the hall goes on up.
+    calculate(withGallery(2).change("gallery", R"({"holes": [[[0.5, 1.5], [1.5, 1.5], [1.5, 2.5], [0.5, 2.5]]]})"));
+    expectAreas(18 * 5.65 - 8 * (5.65 - 2.7), 20, (8 - 1) + (12 + 1));
 
     calculate(withGallery(3));
     expectAreas(kWalls, 20, 12);

@@ -443,6 +443,70 @@ TEST_P(Measuring, AnOpeningInAWallOfTwoStoreysFacesTheRoomOfItsOwnStorey)
     EXPECT_EQ(directionOf("window", "201"), std::to_string(room("201").mRoomQuantityId));
 }
 
+TEST_P(Measuring, ARoomEndsAtTheBaseOfARoomDrawnAboveIt)
+{
+    // Two storeys of 5 by 4 under one roof, and a stair of 2 by 1 in a hole of both outlines, under a hole of the deck:
+    // the stair hall below ends where the stair room above begins, which has the roof. Over half the hole, the stair
+    // room leaves the roof over the rest to the hall.
+    const auto withStair = [](double stairEnd) {
+        Plan plan = Plan().room().change("ceiling", R"({"holes": [[[1, 1], [3, 1], [3, 2], [1, 2]]]})");
+        for (const char* wall : {"south", "east", "north", "west"})
+            plan.change(wall, R"({"height": 5.65})");
+        return plan.change("room 101", R"({"holes": [[[1, 1], [3, 1], [3, 2], [1, 2]]]})")
+            .space("102", {{1, 1}, {3, 1}, {3, 2}, {1, 2}})
+            .space("201", {{0, 0}, {5, 0}, {5, 4}, {0, 4}}, {"south", "east", "north", "west"}, 2.95)
+            .change("room 201", R"({"holes": [[[1, 1], [3, 1], [3, 2], [1, 2]]]})")
+            .space("202", {{1, 1}, {stairEnd, 1}, {stairEnd, 2}, {1, 2}}, {}, 2.95)
+            .add(R"({"id": "roof", "type": "slab", "style": "Roof", "top": 5.85,
+                     "outline": [[-0.3, -0.3], [5.3, -0.3], [5.3, 4.3], [-0.3, 4.3]]})");
+    };
+    for (const double stairEnd : {3.0, 2.0}) {
+        for (const auto& [drawn, order] : withStair(stairEnd).inBothOrders()) {
+            SCOPED_TRACE(fmt::format("the stair room up to x = {}, {}", stairEnd, order));
+            open(drawn, GetParam());
+            mBook = app::calculate();
+            const double underStairRoom = stairEnd - 1;
+            for (const char* storey : {"101", "201"})
+                expectAreas(kPlainWalls, 18, 18, storey);
+            expectAreas(0, 2, 2 - underStairRoom, "102");
+            expectAreas(0, 0, underStairRoom, "202");
+            EXPECT_THAT(ceilingsByMaterial(room("202"), GetParam()),
+                        ElementsAre(Pair("Timber", DoubleNear(underStairRoom, kTolerance))));
+        }
+    }
+}
+
+TEST_P(Measuring, ARoomEndsUnderALowerSlabWhereItCoversIt)
+{
+    // A room of 6 by 4 in walls 8 high, under a deck over x < 2.5 and a roof over the rest that rises from 3.5 there
+    // to its eaves outside the room; a wall stands on the deck's edge up to the roof. The roof closes the room, but
+    // what lies over the deck is another storey's, however high the roof rises beyond the room.
+    const auto underRoof = [](double eaves) {
+        Plan plan = Plan().shell(6, 4).remove("ceiling");
+        for (const char* wall : {"south", "east", "north", "west"})
+            plan.change(wall, R"({"height": 8})");
+        return plan.space("101", {{0, 0}, {6, 0}, {6, 4}, {0, 4}}, {"south", "east", "north", "west"})
+            .add(R"({"id": "deck", "type": "slab", "style": "Roof", "top": 2.9,
+                     "outline": [[-0.3, -0.3], [2.5, -0.3], [2.5, 4.3], [-0.3, 4.3]]})")
+            .wall("edge", "Inner", {2.6, -0.15}, {2.6, 4.15}, 2.9, 0.7)
+            .add(fmt::format(R"({{"id": "roof", "type": "roofSlab", "style": "Deck", "underside":
+                                  [[2.5, -0.3, 3.5], [{0}, -0.3, {1}], [{0}, 4.3, {1}], [2.5, 4.3, 3.5]]}})",
+                             eaves, 3.5 + (eaves - 2.5) / 2));
+    };
+    const double sides = 2.5 * Plan::kHeight + 3.5 * (3.5 + 5.25) / 2;
+    for (const double eaves : {7.0, 9.0}) {
+        for (const auto& [drawn, order] : underRoof(eaves).inBothOrders()) {
+            SCOPED_TRACE(fmt::format("the eaves at x = {}, {}", eaves, order));
+            calculate(drawn);
+            EXPECT_NEAR(figures().walls, 2 * sides + 4 * 5.25 + 4 * Plan::kHeight, kTolerance);
+            EXPECT_NEAR(figures().floor, 24, kTolerance);
+            EXPECT_THAT(ceilingsByMaterial(room(), GetParam()),
+                        ElementsAre(Pair("Concrete", DoubleNear(3.5 * 4 * std::hypot(1, 0.5), kTolerance)),
+                                    Pair("Timber", DoubleNear(10, kTolerance))));
+        }
+    }
+}
+
 TEST_P(Measuring, ADormerDoesNotCutOffTheAtticAboveIt)
 {
     // A roof that rises from 1 to 4 towards the north, and a flat dormer 1 wide at a height of 2.5.
