@@ -18,15 +18,19 @@ namespace detection {
 namespace {
 
 /// A room without a top ceiling is as high as its highest wall. One that no wall bounds either, as a terrace or a room
-/// under a light well, is as high as it is drawn: its floor, and the beams and columns in its air, still bound it.
+/// under a light well, is at least as high as it is drawn: its floor, and the beams and columns in its air, still bound
+/// it.
 double heightOf(CsDbCacheDataRoom& room)
 {
     double highestWall = 0;
-    for (auto& [id, wall] : room.mWallCaches)
+    bool isBounded = false;
+    for (auto& [id, wall] : room.mWallCaches) {
         highestWall = std::max(highestWall, wall.bodyWorking().interval().max.z);
-    if (highestWall <= KxGeContext::gTol.point)
+        isBounded = isBounded || !isFreeColumn(wall);
+    }
+    if (!isBounded)
         if (const auto space = openForRead<VyrDbSpace>(room.mId))
-            highestWall = space->height();
+            highestWall = std::max(highestWall, space->height());
     return std::clamp(ceilingHeight(room).value_or(highestWall), 0.0,
                       VyrDbRbkCalculationManager::instance().getCeilingDetectionTopHeightLimit());
 }

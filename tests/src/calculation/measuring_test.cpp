@@ -559,43 +559,32 @@ TEST_P(Measuring, ARoomThatNothingClosesMeasuresWhatBoundsIt)
         Plan plan;
         std::string_view number;
         double walls, floor, ceiling;
-        std::vector<std::string> missing;
+        const char* missing;
     };
     for (const auto& [name, plan, number, walls, floor, ceiling, missing] : {
-             Case{"a terrace", terrace, "101", 0, 9, 0, {"wall or ceiling"}},
-             {"a terrace beside a wall",
-              Plan(terrace).wall("wall", "Inner", {-0.1, -0.2}, {-0.1, 3.2}),
-              "101",
-              3 * Plan::kHeight,
-              9,
-              0,
-              {"ceiling"}},
+             Case{"a terrace", terrace, "101", 0, 9, 0, "wall or ceiling"},
+             {"a terrace beside a wall", Plan(terrace).wall("wall", "Inner", {-0.1, -0.2}, {-0.1, 3.2}), "101",
+              3 * Plan::kHeight, 9, 0, "ceiling"},
+             // A column lower than the terrace is drawn shows it its top; a higher one its sides up to its top.
+             {"a terrace round a low column", withLowColumn(terrace, {1, 1}), "101", 4 * 0.5 * 2 + 0.25, 9 - 0.25, 0,
+              "ceiling"},
+             {"a terrace round a high column", withLowColumn(terrace, {1, 1}).change("column", R"({"height": 3})"),
+              "101", 4 * 0.5 * 3, 9 - 0.25, 0, "ceiling"},
              // The deck's hole is the room's, or two that meet there; the deck may cover less than half of the room.
-             {"a light well", hallWithWell("[[[3, 3], [5, 3], [5, 5], [3, 5]]]"), "102", 0, 4, kBeam, {"wall"}},
+             {"a light well", hallWithWell("[[[3, 3], [5, 3], [5, 5], [3, 5]]]"), "102", 0, 4, kBeam, "wall"},
              {"a light well under two holes",
-              hallWithWell("[[[3, 3], [5, 3], [5, 4.5], [3, 4.5]], [[3, 4.5], [5, 4.5], [5, 5], [3, 5]]]"),
-              "102",
-              0,
-              4,
-              kBeam,
-              {"wall"}},
-             {"a light well under a deck over 40 % of it",
-              hallWithWell("[[[3, 3], [5, 3], [5, 4.2], [3, 4.2]]]"),
-              "102",
-              0,
-              4,
-              kBeam + 2 * 0.8,
-              {"wall"}},
+              hallWithWell("[[[3, 3], [5, 3], [5, 4.5], [3, 4.5]], [[3, 4.5], [5, 4.5], [5, 5], [3, 5]]]"), "102", 0, 4,
+              kBeam, "wall"},
+             {"a light well under a deck over 40 % of it", hallWithWell("[[[3, 3], [5, 3], [5, 4.2], [3, 4.2]]]"),
+              "102", 0, 4, kBeam + 2 * 0.8, "wall"},
          }) {
         for (const auto& [drawn, order] : plan.inBothOrders()) {
             SCOPED_TRACE(fmt::format("{}, {}", name, order));
             open(drawn, GetParam());
             mBook = app::calculate();
             expectAreas(walls, floor, ceiling, number);
-            std::vector<std::string> warnings;
-            for (const auto& what : missing)
-                warnings.push_back(fmt::format("room {} \"Room {}\" has no {} surface", number, number, what));
-            EXPECT_THAT(mBook.warnings, ElementsAreArray(warnings));
+            EXPECT_THAT(mBook.warnings,
+                        ElementsAre(fmt::format("room {0} \"Room {0}\" has no {1} surface", number, missing)));
         }
     }
 }
