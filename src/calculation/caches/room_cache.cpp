@@ -7,16 +7,6 @@
 #include "family/spaces/space.hpp"
 #include "framework/drawing_utils.hpp"
 #include "geometry/face_manager.hpp"
-#include "geometry/outlines.hpp"
-
-namespace {
-
-Tessor::Body towerOn(const VyrGeProfile& profile)
-{
-    return profile.extrude(kZAxis * VyrDbRbkCalculationManager::instance().getCeilingDetectionTopHeightLimit());
-}
-
-} // namespace
 
 const KxGeMatrix3d& CsDbCacheDataRoom::ecsMat()
 {
@@ -48,15 +38,6 @@ Tessor::Body& CsDbCacheDataRoom::bodyClosedShellWorking()
     return lazy(mBodyClosedShellWorking, [&] { return towerOn(mProfileWorking); });
 }
 
-Tessor::Body CsDbCacheDataRoom::towerWithinOutline(const Reach& reach) const
-{
-    if (mProfileWorking.rings().empty())
-        return {};
-    VyrGeProfile outline = outlineOverColumns(reach);
-    uniteInto(outline, reach.besideOutline);
-    return towerOn(outline);
-}
-
 Tessor::Body& CsDbCacheDataRoom::bodyAroundPieces()
 {
     return lazy(mBodyAroundPieces, [&] {
@@ -72,14 +53,7 @@ Tessor::Body& CsDbCacheDataRoom::bodyAround(const Tessor::Body& piece)
 {
     if (mReach.besideOutline.isEmpty() || mProfileWorking.rings().empty())
         return bodyAroundPieces();
-    return bodies::overlap(piece, towerOn(outlineOverColumns(mReach))) ? bodyAroundPieces() : bodyClosedShellOriginal();
-}
-
-VyrGeProfile CsDbCacheDataRoom::outlineOverColumns(const Reach& reach) const
-{
-    VyrGeProfile outline(mProfileWorking.rings().front());
-    uniteInto(outline, reach.overColumns);
-    return outline;
+    return bodies::overlap(piece, mReach.towerOverOutline) ? bodyAroundPieces() : bodyClosedShellOriginal();
 }
 
 VyrDbObjectId CsDbCacheDataRoom::elementAlong(const VyrGeSegment& edge) const
@@ -91,4 +65,9 @@ VyrDbObjectId CsDbCacheDataRoom::elementAlong(const VyrGeSegment& edge) const
 CsDbCacheDataEntity& CsDbCacheDataRoom::cacheIn(EntityCacheMap& caches, const VyrDbObjectId& id)
 {
     return caches.try_emplace(id, id, ecsMatInv()).first->second;
+}
+
+Tessor::Body towerOn(const VyrGeProfile& plan)
+{
+    return plan.extrude(kZAxis * VyrDbRbkCalculationManager::instance().getCeilingDetectionTopHeightLimit());
 }

@@ -19,6 +19,12 @@ public:
         VyrGeProfile besideOutline;
         /// The air beyond the edges of the outline that no element bounds; empty for a room without pieces.
         Tessor::Body beyondOpenEdges;
+        /// All that stands within the outer edge of the working profile or over the columns that it runs round in a
+        /// notch, at any height, its holes included.
+        Tessor::Body towerOverOutline;
+        /// Where a free beam is the room's: in that tower, and beside the outline where a beam on a wall bounds the
+        /// room's air, but not over a hole of the outline that the room does not run round.
+        Tessor::Body towerOfFreeBeams;
     };
 
     CsDbCacheDataRoom() = default;
@@ -44,11 +50,6 @@ public:
     /// Where a piece is seen from. A beam beside the outline stands in no room, and shows this one only what it touches
     /// of its own air.
     Tessor::Body& bodyAround(const Tessor::Body& piece);
-    /// All that stands within the outer edge of the working profile, over the columns that it runs round in a notch, or
-    /// beside it where a beam on a wall bounds its air, at any height, its holes included. Detection asks it of the
-    /// reach so far.
-    [[nodiscard]] Tessor::Body towerWithinOutline() const { return towerWithinOutline(mReach); }
-    [[nodiscard]] Tessor::Body towerWithinOutline(const Reach& reach) const;
 
     // Each is made when it is first asked for.
     CsDbCacheDataEntity& getEntityWallCache(const VyrDbObjectId& id) { return cacheIn(mWallCaches, id); }
@@ -83,9 +84,10 @@ public:
 
 private:
     CsDbCacheDataEntity& cacheIn(EntityCacheMap& caches, const VyrDbObjectId& id);
-    /// The outer edge of the working profile, with where the room goes on over the columns that it runs round.
-    [[nodiscard]] VyrGeProfile outlineOverColumns(const Reach& reach) const;
 
     std::optional<KxGeMatrix3d> mEcsMat;
     std::optional<KxGeMatrix3d> mEcsMatInv;
 };
+
+/// The upright prism on the plan, from the room's base far above any ceiling.
+Tessor::Body towerOn(const VyrGeProfile& plan);

@@ -486,10 +486,9 @@ BeamsBeside findBeamsBesideOutline(CsDbCacheDataRoom& room, const CsDbCacheDataR
     });
     // What of a beam stands in the room, hanging free or under a ceiling, has left the shells already; what runs on
     // beyond the outline may still show the room a face there.
-    const Tessor::Body within = room.towerWithinOutline(reach);
     for (Beam& beam : beams)
         if (!beam.body.isEmpty())
-            bodies::subtract(beam.body, within);
+            bodies::subtract(beam.body, reach.towerOverOutline);
     beams.removeIf([](const Beam& beam) { return beam.body.isEmpty(); });
     BeamsBeside beside;
     if (beams.empty())
@@ -541,6 +540,50 @@ void fitMergedPieces(CsDbCacheDataRoom& room, CsDbCacheDataEntity& host, const T
         for (auto earlier = pieces.begin(); earlier != piece; ++earlier)
             bodies::subtract((*piece)->bodyWorking(), (*earlier)->bodyWorking());
     }
+}
+
+/// The outer edge of the working profile, with where the room goes on over the columns that it runs round.
+VyrGeProfile outlineOverColumns(const CsDbCacheDataRoom& room, const CsDbCacheDataRoom::Reach& reach)
+{
+    VyrGeProfile outline(room.mProfileWorking.rings().front());
+    uniteInto(outline, reach.overColumns);
+    return outline;
+}
+
+/// The parts of the outline's holes that the room does not run round, as a stair opening or another room drawn in the
+/// hole: they are none of the room. It runs round the elements that a hole's edges name, and the columns over which
+/// its air goes on; a column that only touches a hole's edge stands in the hole, and over it the air is no one's, or
+/// that of the room drawn there.
+VyrGeProfile voidsOf(CsDbCacheDataRoom& room, const CsDbCacheDataRoom::Reach& reach)
+{
+    VyrGeProfile voids;
+    const auto& rings = room.mProfileWorking.rings();
+    for (std::size_t index = 1; index < rings.size(); ++index) {
+        VyrGeRing ring = rings[index];
+        const CsArray<VyrDbObjectId> named = elementsNamedBy(room, ring);
+        ring.reverse();
+        std::optional<VyrGeProfile> open = VyrGeProfile(std::move(ring));
+        for (auto& [id, wall] : room.mWallCaches)
+            if (open && named.contains(id) && open->getExtents().overlaps(wall.profileProjection().getExtents()))
+                open = open->subtract(wall.profileProjection());
+        if (open && !reach.overColumns.isEmpty())
+            open = open->subtract(reach.overColumns);
+        if (open)
+            voids.appendRings(std::move(*open));
+    }
+    return voids;
+}
+
+Tessor::Body towerOfFreeBeams(CsDbCacheDataRoom& room, const CsDbCacheDataRoom::Reach& reach)
+{
+    if (room.mProfileWorking.rings().empty())
+        return {};
+    VyrGeProfile plan = outlineOverColumns(room, reach);
+    uniteInto(plan, reach.besideOutline);
+    Tessor::Body tower = towerOn(plan);
+    if (const VyrGeProfile voids = voidsOf(room, reach); !voids.isEmpty())
+        bodies::subtract(tower, towerOn(voids));
+    return tower;
 }
 
 } // namespace
@@ -637,6 +680,9 @@ void buildShells(CsDbCacheDataRoom& room, const Candidates& standing, const Room
     const double height = heightOf(room);
     ColumnsInOutline columns(room);
     room.mBodyClosedShellOriginal = room.mBodyClosedShellWorking = shellOf(room, columns, height);
+    CsDbCacheDataRoom::Reach reach{.overColumns = columns.filled()};
+    if (!room.mProfileWorking.rings().empty())
+        reach.towerOverOutline = towerOn(outlineOverColumns(room, reach));
     addPiecesInHoles(room, columns, height);
     // A room reaches up to the slab or roof above it, or to the base of a room drawn above it, whichever comes first.
     if (const Tessor::Body above = roomsAbove.over(room, height); !above.isEmpty())
@@ -653,7 +699,6 @@ void buildShells(CsDbCacheDataRoom& room, const Candidates& standing, const Room
     subtractModifiers(room);
     subtractFloorsAndCeilings(room);
     dropSealedLofts(room);
-    CsDbCacheDataRoom::Reach reach{.overColumns = columns.filled()};
     BeamsBeside beamsBeside = findBeamsBesideOutline(room, reach);
     for (auto* slabs : {&room.mFloorCaches, &room.mCeilingCaches}) {
         reachIntoNiches(room, *slabs);
@@ -674,6 +719,7 @@ void buildShells(CsDbCacheDataRoom& room, const Candidates& standing, const Room
         for (auto& [id, host] : *hosts)
             fitMergedPieces(room, host, seen);
     reach.beyondOpenEdges = airBeyondOpenEdges(room, standing);
+    reach.towerOfFreeBeams = towerOfFreeBeams(room, reach);
     room.mReach = std::move(reach);
 }
 

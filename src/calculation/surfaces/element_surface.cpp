@@ -1,9 +1,7 @@
 #include "calculation/surfaces/element_surface.hpp"
 
 #include "calculation/body_operations.hpp"
-#include "calculation/calculation_manager.hpp"
 #include "calculation/current_calculation.hpp"
-#include "calculation/detection/working_profile.hpp"
 #include "calculation/material_manager.hpp"
 #include "model/results/side_sub_face.hpp"
 
@@ -101,30 +99,6 @@ std::optional<VyrRbkFaceData> partOf(const VyrRbkFaceData& face, const KxGePlane
     return part;
 }
 
-/// The parts of the outline's holes that the room does not run round, as a stair opening or another room drawn in the
-/// hole: they are none of the room. It runs round the elements that a hole's edges name, and the columns over which
-/// its air goes on; a column that only touches a hole's edge stands in the hole, and over it the air is no one's, or
-/// that of the room drawn there.
-VyrGeProfile voidsOf(CsDbCacheDataRoom& room)
-{
-    VyrGeProfile voids;
-    const auto& rings = room.mProfileWorking.rings();
-    for (std::size_t index = 1; index < rings.size(); ++index) {
-        VyrGeRing ring = rings[index];
-        const CsArray<VyrDbObjectId> named = detection::elementsNamedBy(room, ring);
-        ring.reverse();
-        std::optional<VyrGeProfile> open = VyrGeProfile(std::move(ring));
-        for (auto& [id, wall] : room.mWallCaches)
-            if (open && named.contains(id) && open->getExtents().overlaps(wall.profileProjection().getExtents()))
-                open = open->subtract(wall.profileProjection());
-        if (open && !room.mReach.overColumns.isEmpty())
-            open = open->subtract(room.mReach.overColumns);
-        if (open)
-            voids.appendRings(std::move(*open));
-    }
-    return voids;
-}
-
 /// What of a free beam stands in the room. What runs on past an open edge is the next room's, and so are its sides
 /// there; over a column lower than the room it is the room's, and over a hole that the room does not run round it
 /// is no one's. Within an element that the outline runs round, as a column in a hole, it is hidden, and a face of it
@@ -132,10 +106,7 @@ VyrGeProfile voidsOf(CsDbCacheDataRoom& room)
 /// working shell, where the outline does not run round it, the room does not see.
 Tessor::Body partInRoom(CsDbCacheDataRoom& room, Tessor::Body beam)
 {
-    bodies::intersect(beam, room.towerWithinOutline());
-    if (const VyrGeProfile voids = voidsOf(room); !voids.isEmpty())
-        bodies::subtract(
-            beam, voids.extrude(kZAxis * VyrDbRbkCalculationManager::instance().getCeilingDetectionTopHeightLimit()));
+    bodies::intersect(beam, room.mReach.towerOfFreeBeams);
     for (auto& [id, wall] : room.mWallCaches)
         if (bodies::overlap(beam, wall.bodyWorking()) &&
             !bodies::overlap(wall.bodyWorking(), room.bodyClosedShellWorking()))
