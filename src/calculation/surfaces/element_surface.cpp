@@ -48,7 +48,7 @@ double areaOf(const VyrGeoFaces& faces)
 
 /// Where the room stands over a hole of the element, as over a stair opening, or under one, as under a light well, the
 /// element does not bound it: a face that the holes take in whole is none of the room's.
-Contacts withoutVoids(Contacts contacts, CsDbCacheDataEntity& element)
+Contacts withoutFacesOverHoles(Contacts contacts, CsDbCacheDataEntity& element)
 {
     CsArray<const Tessor::Body*> holes;
     for (SubArea& subArea : element.mSubAreas)
@@ -125,7 +125,7 @@ public:
 
     VyrRbkSurfaceData measure() &&
     {
-        const Contacts contacts = withoutVoids(contactsWithRoom(), mElement);
+        const Contacts contacts = withoutFacesOverHoles(contactsWithRoom(), mElement);
         if (contacts.empty())
             return std::move(*this).measureBesideOutline();
         for (const VyrGeoFaces& faces : contacts)
