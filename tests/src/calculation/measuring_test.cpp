@@ -460,18 +460,24 @@ TEST_P(Measuring, ARoomEndsAtTheBaseOfARoomDrawnAboveIt)
             .add(R"({"id": "roof", "type": "slab", "style": "Roof", "top": 5.85,
                      "outline": [[-0.3, -0.3], [5.3, -0.3], [5.3, 4.3], [-0.3, 4.3]]})");
     };
-    for (const double stairEnd : {3.0, 2.0}) {
-        for (const auto& [drawn, order] : withStair(stairEnd).inBothOrders()) {
-            SCOPED_TRACE(fmt::format("the stair room up to x = {}, {}", stairEnd, order));
+    // A landing drawn beside that half, touching it, takes the rest.
+    const Plan withLanding = withStair(2).space("203", {{2, 1}, {3, 1}, {3, 2}, {2, 2}}, {}, 2.95);
+    for (const auto& [name, plan, underStairRoom, underLanding] :
+         {std::tuple{"the stair room over the hole", withStair(3), 2.0, 0.0},
+          {"the stair room over half the hole", withStair(2), 1.0, 0.0},
+          {"a landing beside it", withLanding, 1.0, 1.0}}) {
+        for (const auto& [drawn, order] : plan.inBothOrders()) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, order));
             open(drawn, GetParam());
             mBook = app::calculate();
-            const double underStairRoom = stairEnd - 1;
             for (const char* storey : {"101", "201"})
                 expectAreas(kPlainWalls, 18, 18, storey);
-            expectAreas(0, 2, 2 - underStairRoom, "102");
+            expectAreas(0, 2, 2 - underStairRoom - underLanding, "102");
             expectAreas(0, 0, underStairRoom, "202");
             EXPECT_THAT(ceilingsByMaterial(room("202"), GetParam()),
                         ElementsAre(Pair("Timber", DoubleNear(underStairRoom, kTolerance))));
+            if (underLanding > 0)
+                expectAreas(0, 0, underLanding, "203");
         }
     }
 }
