@@ -430,11 +430,18 @@ std::optional<double> ceilingHeight(CsDbCacheDataRoom& room)
 {
     if (!room.mCeilingCaches.contains(room.mTopCeilingId))
         return std::nullopt;
-    // The roof with the highest eave may be a mere dormer, so all of them have a say.
+    // The roof with the highest eave may be a mere dormer, so all of them have a say, each over the room: how high a
+    // roof rises beyond it is none of the room's. One that only touches the room has its say as a whole.
+    const Tessor::Body overRoom = towerOn(room.profileOriginal());
     double height = -kInfinity;
-    for (auto& [id, ceiling] : room.mCeilingCaches)
-        if (id == room.mTopCeilingId || room.mTopRoofIds.contains(id))
-            height = std::max(height, VyrDbRbkGeometryManager::getHighestElevationOnLowerFaces(ceiling.bodyWorking()));
+    for (auto& [id, ceiling] : room.mCeilingCaches) {
+        if (id != room.mTopCeilingId && !room.mTopRoofIds.contains(id))
+            continue;
+        Tessor::Body part = ceiling.bodyWorking();
+        bodies::intersect(part, overRoom);
+        height = std::max(height, VyrDbRbkGeometryManager::getHighestElevationOnLowerFaces(
+                                      part.isEmpty() ? ceiling.bodyWorking() : part));
+    }
     return height;
 }
 

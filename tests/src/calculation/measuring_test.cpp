@@ -120,6 +120,21 @@ Plan columnBeforeWindow()
         .insert("window", "window", "south", 2.1, 1.2, 1, 1);
 }
 
+/// A room of 6 by 4 in walls 8 high, under a roof over x > 2.5 that rises from 3.5 there to its eaves outside the room.
+Plan partlyUnderRoof(double eaves)
+{
+    Plan plan = Plan().shell(6, 4).remove("ceiling");
+    for (const char* wall : {"south", "east", "north", "west"})
+        plan.change(wall, R"({"height": 8})");
+    return plan.space("101", {{0, 0}, {6, 0}, {6, 4}, {0, 4}}, {"south", "east", "north", "west"})
+        .add(fmt::format(R"({{"id": "roof", "type": "roofSlab", "style": "Deck", "underside":
+                              [[2.5, -0.3, 3.5], [{0}, -0.3, {1}], [{0}, 4.3, {1}], [2.5, 4.3, 3.5]]}})",
+                         eaves, 3.5 + (eaves - 2.5) / 2));
+}
+
+/// The underside of that roof over the room.
+const double kSlopeUnderRoof = 3.5 * 4 * std::hypot(1, 0.5);
+
 class Measuring : public PlacedModuleTest {
 protected:
     void calculate(const Plan& plan)
@@ -484,31 +499,35 @@ TEST_P(Measuring, ARoomEndsAtTheBaseOfARoomDrawnAboveIt)
 
 TEST_P(Measuring, ARoomEndsUnderALowerSlabWhereItCoversIt)
 {
-    // A room of 6 by 4 in walls 8 high, under a deck over x < 2.5 and a roof over the rest that rises from 3.5 there
-    // to its eaves outside the room; a wall stands on the deck's edge up to the roof. The roof closes the room, but
-    // what lies over the deck is another storey's, however high the roof rises beyond the room.
-    const auto underRoof = [](double eaves) {
-        Plan plan = Plan().shell(6, 4).remove("ceiling");
-        for (const char* wall : {"south", "east", "north", "west"})
-            plan.change(wall, R"({"height": 8})");
-        return plan.space("101", {{0, 0}, {6, 0}, {6, 4}, {0, 4}}, {"south", "east", "north", "west"})
-            .add(R"({"id": "deck", "type": "slab", "style": "Roof", "top": 2.9,
-                     "outline": [[-0.3, -0.3], [2.5, -0.3], [2.5, 4.3], [-0.3, 4.3]]})")
-            .wall("edge", "Inner", {2.6, -0.15}, {2.6, 4.15}, 2.9, 0.7)
-            .add(fmt::format(R"({{"id": "roof", "type": "roofSlab", "style": "Deck", "underside":
-                                  [[2.5, -0.3, 3.5], [{0}, -0.3, {1}], [{0}, 4.3, {1}], [2.5, 4.3, 3.5]]}})",
-                             eaves, 3.5 + (eaves - 2.5) / 2));
-    };
+    // Under a deck over x < 2.5 as well, with a wall on the deck's edge up to the roof. The roof closes the room, but
+    // what lies over the deck is another storey's.
     const double sides = 2.5 * Plan::kHeight + 3.5 * (3.5 + 5.25) / 2;
     for (const double eaves : {7.0, 9.0}) {
-        for (const auto& [drawn, order] : underRoof(eaves).inBothOrders()) {
+        const Plan plan = partlyUnderRoof(eaves)
+                              .add(R"({"id": "deck", "type": "slab", "style": "Roof", "top": 2.9,
+                                       "outline": [[-0.3, -0.3], [2.5, -0.3], [2.5, 4.3], [-0.3, 4.3]]})")
+                              .wall("edge", "Inner", {2.6, -0.15}, {2.6, 4.15}, 2.9, 0.7);
+        for (const auto& [drawn, order] : plan.inBothOrders()) {
             SCOPED_TRACE(fmt::format("the eaves at x = {}, {}", eaves, order));
             calculate(drawn);
             EXPECT_NEAR(figures().walls, 2 * sides + 4 * 5.25 + 4 * Plan::kHeight, kTolerance);
             EXPECT_NEAR(figures().floor, 24, kTolerance);
             EXPECT_THAT(ceilingsByMaterial(room(), GetParam()),
-                        ElementsAre(Pair("Concrete", DoubleNear(3.5 * 4 * std::hypot(1, 0.5), kTolerance)),
+                        ElementsAre(Pair("Concrete", DoubleNear(kSlopeUnderRoof, kTolerance)),
                                     Pair("Timber", DoubleNear(10, kTolerance))));
+        }
+    }
+}
+
+TEST_P(Measuring, BesideItsRoofARoomRisesAsHighAsTheRoofDoesOverIt)
+{
+    // Beside the roof nothing covers the room, which reaches as high as the roof's highest point over it, not beyond.
+    const double sides = 2.5 * 5.25 + 3.5 * (3.5 + 5.25) / 2;
+    for (const double eaves : {7.0, 9.0}) {
+        for (const auto& [drawn, order] : partlyUnderRoof(eaves).inBothOrders()) {
+            SCOPED_TRACE(fmt::format("the eaves at x = {}, {}", eaves, order));
+            calculate(drawn);
+            expectAreas(2 * sides + 2 * 4 * 5.25, 24, kSlopeUnderRoof);
         }
     }
 }
