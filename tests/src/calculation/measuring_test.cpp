@@ -608,6 +608,10 @@ TEST_P(Measuring, ARoomThatNothingClosesMeasuresWhatBoundsIt)
             open(drawn, GetParam());
             mBook = app::calculate();
             expectAreas(walls, floor, ceiling, number);
+            // The beam under the well touches no slab over it, and hangs free in its own finish.
+            if (ceiling > 0) {
+                EXPECT_NEAR(ceilingsByMaterial(room(number), GetParam())["Steel"], kBeam, kTolerance);
+            }
             EXPECT_THAT(mBook.warnings,
                         ElementsAre(fmt::format("room {0} \"Room {0}\" has no {1} surface", number, missing)));
         }
