@@ -143,9 +143,7 @@ Tessor::Body sweptUpOverCover(CsDbCacheDataEntity& slab)
     const double top = swept.interval().max.z;
     for (const Tessor::Body& hole : slab.shape().holes()) {
         const Tessor::Body placed = hole.transformed(slab.placement());
-        const VyrGeProfile plan =
-            CsDbGeoFace3dManager::instance().getBodyProjection(placed, KxGePlane::kXYPlane, false);
-        bodies::subtract(swept, bodies::prismBetween(plan, placed.interval().min.z, top));
+        bodies::subtract(swept, bodies::prismBetween(shadowOf(placed), placed.interval().min.z, top));
     }
     return swept;
 }

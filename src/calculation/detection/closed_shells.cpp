@@ -508,8 +508,7 @@ BeamsBeside findBeamsBesideOutline(CsDbCacheDataRoom& room, const CsDbCacheDataR
             Tessor::Body behind = side.mProfile.extrude(kZAxis * 2 * depth)
                                       .transformed(side.mPlane.frame() * KxGeMatrix3d::translation(kZAxis * -depth));
             bodies::intersect(behind, beam);
-            const VyrGeProfile plan =
-                CsDbGeoFace3dManager::instance().getBodyProjection(behind, KxGePlane::kXYPlane, false);
+            const VyrGeProfile plan = shadowOf(behind);
             const auto overWalls = plan.isEmpty() || walls.isEmpty() ? std::nullopt : plan.intersect(walls);
             // An overlay may move each edge by the tolerance, and an area with it.
             if (!overWalls || overWalls->area() <= Tessor::gEpsAbs * plan.length())
