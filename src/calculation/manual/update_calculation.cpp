@@ -103,8 +103,7 @@ struct Edit {
 CsArray<Edit> editsOf(Room& stored)
 {
     std::unordered_map<VyrDbObjectId, CString> names;
-    for (const eSurfaceType type : {eSurfaceType::side, eSurfaceType::floor, eSurfaceType::ceiling,
-                                    eSurfaceType::circumference, eSurfaceType::furnishing})
+    for (const eSurfaceType type : kSurfaceTypes)
         for (const Surface& surface : *stored.getSurfaces(type)) {
             if (surface.mTotal)
                 names.try_emplace(surface.mObjectId, surface.mTotal->mName);
