@@ -26,12 +26,6 @@ Name numberFormatFrom(const CString& localised)
     return isFixedPoint ? Name("0." + localised.substr(decimals)) : Name(localised);
 }
 
-/// No character takes more 16-bit units than bytes.
-bool fitsCell(const CString& text)
-{
-    return text.size() <= kCellTextLimit || toUtf16(text).size() <= kCellTextLimit;
-}
-
 Alignment alignmentFrom(const Variant& value, std::initializer_list<Alignment> possible)
 {
     const auto found = std::ranges::find(possible, value.number(), [](Alignment code) -> double { return code; });
@@ -114,7 +108,7 @@ private:
     static void enter(Cell& cell, const Variant& value)
     {
         const auto* text = value.as<CString>();
-        if (text && !fitsCell(*text))
+        if (text && !fitsUtf16Units(*text, kCellTextLimit))
             throw Error("a cell holds at most 32,767 characters");
         if (text)
             cell.enter(*text);

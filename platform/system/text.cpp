@@ -124,6 +124,12 @@ CString fromUtf16(std::u16string_view units)
     return text;
 }
 
+bool fitsUtf16Units(std::string_view text, std::size_t units)
+{
+    // No character takes more 16-bit units than bytes.
+    return text.size() <= units || toUtf16(text).size() <= units;
+}
+
 CString cutShort(std::string_view text, std::size_t units)
 {
     const std::u16string all = toUtf16(text);

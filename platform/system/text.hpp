@@ -18,6 +18,8 @@
 [[nodiscard]] int compareNoCase(std::string_view a, std::string_view b);
 [[nodiscard]] bool equalsNoCase(std::string_view a, std::string_view b);
 
+/// Whether the text takes no more than so many 16-bit units; they are counted only where its bytes could be too many.
+[[nodiscard]] bool fitsUtf16Units(std::string_view text, std::size_t units);
 /// The text, or as much of it as fits in so many 16-bit units with "…" after it. No character is split.
 [[nodiscard]] CString cutShort(std::string_view text, std::size_t units);
 

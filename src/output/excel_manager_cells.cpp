@@ -240,8 +240,7 @@ void CsExcelManager::putInPlaceOfFigure(const CString& column, int row, const CS
 
 bool CsExcelManager::holdsWhole(const CString& text)
 {
-    // No character takes more 16-bit units than bytes.
-    return isCsvOutput() || text.size() <= kCellTextLimit || toUtf16(text).size() <= kCellTextLimit;
+    return isCsvOutput() || fitsUtf16Units(text, kCellTextLimit);
 }
 
 CString CsExcelManager::fitted(const CString& text)
