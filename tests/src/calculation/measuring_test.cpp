@@ -796,8 +796,7 @@ TEST_P(Measuring, ABeamOnAPartitionThatEndsShowsItsSidesOverThePartitionAndBeyon
                                                 [-0.3, 4.5, 2.85]]})")
                          .wall("knee wall", "Inner", {-0.15, 1.1}, {2, 1.1}, 0, 1)
                          .space("101", {{0, 0}, {4, 0}, {4, 4.2}, {0, 4.2}, {0, 1.2}, {2, 1.2}, {2, 1}, {0, 1}})
-                         .add(R"({"id": "purlin", "type": "beam", "style": "Steel", "width": 0.2, "depth": 0.3,
-                                  "from": [-0.15, 1.1, 1.3], "to": [4.15, 1.1, 1.3]})");
+                         .add(Beam{.id = "purlin"}.between({-0.15, 1.1, 1.3}, {4.15, 1.1, 1.3}));
     for (const char* wall : {"south", "east", "north", "west"})
         underRoof.change(wall, R"({"height": 3})");
     for (const auto& [drawn, order] : underRoof.inBothOrders()) {
@@ -1473,9 +1472,7 @@ TEST_P(Measuring, AnOpeningHasTheRevealsThatOtherElementsFormWhereItReachesTheEn
     // Frames 0.08 deep leave reveals 0.06 deep either side of a wall 0.2 thick, and 0.11 deep of one 0.3 thick.
     constexpr double kDepth = (0.2 - 0.08) / 2, kOuterDepth = (0.3 - 0.08) / 2;
     const auto beamAlongX = [](std::string_view id, double y, double from, double to, double width = 0.2) {
-        return fmt::format(R"({{"id": "{}", "type": "beam", "style": "Steel", "width": {}, "depth": 0.3,
-                               "from": [{}, {}, 2.7], "to": [{}, {}, 2.7]}})",
-                           id, width, from, y, to, y);
+        return Beam{.id = id, .width = width}.between({from, y, 2.7}, {to, y, 2.7});
     };
     // Rooms 101 south and 102 north of a partition 2.4 high, with a door whose middle is at x = 2.
     const Plan parted = Plan()

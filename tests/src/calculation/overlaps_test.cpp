@@ -308,8 +308,7 @@ TEST_P(Overlaps, APartOfABeamUnderAHoleOfItsDeckHangsFreeInItsOwnFinish)
         roofed.change(wall, R"({"height": 4})");
     roofed.add(R"({"id": "roof", "type": "roofSlab", "style": "Roof", "holes": [[[1, 1], [3, 1], [3, 3], [1, 3]]],
                    "underside": [[-0.3, -0.3, 2.61], [5.3, -0.3, 2.61], [5.3, 4.3, 3.99], [-0.3, 4.3, 3.99]]})");
-    roofed.add(R"({"id": "beam", "type": "beam", "style": "Steel", "width": 0.2, "depth": 0.3,
-                   "from": [2, -0.15, 2.655], "to": [2, 4.15, 3.945]})");
+    roofed.add(Beam{}.between({2, -0.15, 2.655}, {2, 4.15, 3.945}));
     struct Case {
         const char* name;
         Plan plan;
@@ -437,8 +436,7 @@ TEST_P(Overlaps, WhereThreeBeamsCrossEachCrossingIsOwnedAsTheyAreDrawn)
     const std::array<std::string, 3> beams{
         beamBetween("oak", {-0.15, 1.5}, {5.15, 1.5}, 2.5, 0.3, "Oak"),
         beamBetween("pine", {3.5, -0.15}, {3.5, 5.2}, 2.5, 0.3, "Pine"),
-        R"({"id": "steel", "type": "beam", "style": "Steel", "width": 0.3, "depth": 0.3,
-            "from": [-0.15, 0.85, 2.5], "to": [4.15, 5.15, 2.5]})"};
+        Beam{.id = "steel", .width = 0.3}.between({-0.15, 0.85, 2.5}, {4.15, 5.15, 2.5})};
     // A crossing that a beam loses takes its faces within the other; one that it owns loses what the other covers of
     // its sides, 0.2 by 0.3 on each, and 0.2 / sin 45 by 0.3 on the diagonal one.
     const std::map<CString, double> ceilings{{"Concrete", 25},
