@@ -3,6 +3,7 @@
 #include "calculation/body_operations.hpp"
 #include "calculation/current_calculation.hpp"
 #include "calculation/material_manager.hpp"
+#include "model/results/measuring.hpp"
 #include "model/results/side_sub_face.hpp"
 
 namespace {
@@ -36,14 +37,6 @@ Contacts measurable(Contacts contacts)
         faces.removeIf([](const VyrGeoFace3d& face) { return !hasMeasure(face); });
     contacts.removeIf([](const VyrGeoFaces& faces) { return faces.empty(); });
     return contacts;
-}
-
-double areaOf(const VyrGeoFaces& faces)
-{
-    double area = 0;
-    for (const VyrGeoFace3d& face : faces)
-        area += face.mProfile.area();
-    return area;
 }
 
 /// Where the room stands over a hole of the element, as over a stair opening, or under one, as under a light well, the
