@@ -182,7 +182,7 @@ Tessor::Body prismOver(const VyrGeProfile& area, const Tessor::Body& body)
 }
 
 /// What of the plan a ceiling covers: its shadow less those of its holes.
-VyrGeProfile coverOf(CsDbCacheDataEntity& ceiling)
+VyrGeProfile planCoveredBy(CsDbCacheDataEntity& ceiling)
 {
     VyrGeProfile cover = cleanShadowOf(ceiling);
     for (auto& hole : ceiling.mSubAreas)
@@ -210,7 +210,7 @@ CsArray<Part> partsUnder(const Group& ceilings, CsDbCacheDataEntity& beam)
     });
     CsArray<VyrGeProfile> covers;
     for (auto* ceiling : precedence)
-        covers.push_back(coverOf(*ceiling));
+        covers.push_back(planCoveredBy(*ceiling));
     CsArray<const VyrGeProfile*> plans;
     for (const VyrGeProfile& cover : covers)
         plans.push_back(&cover);
