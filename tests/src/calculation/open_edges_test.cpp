@@ -67,6 +67,15 @@ std::string column(std::string_view id, Point2 from, Point2 to, double height)
                        id, height, from.x, from.y, to.x, from.y, to.x, to.y, from.x, to.y);
 }
 
+/// The rooms, room 101 running round a column 1.5 high in a notch at the edge, from y = 1.5 to 2.5 and 0.4 deep.
+Plan withLowColumnInNotch()
+{
+    return openPlan()
+        .add(column("column", {3.6, 1.5}, {4, 2.5}, 1.5))
+        .change("room 101", R"({"outline": [[0, 0], [4, 0], [4, 1.5], [3.6, 1.5], [3.6, 2.5], [4, 2.5], [4, 4],
+                                            [0, 4]]})");
+}
+
 /// The plan with a deck of concrete up to x = 4 and of timber beyond, the one or the other first in the file.
 Plan withJointAtFour(Plan plan, bool concreteFirst)
 {
@@ -516,11 +525,7 @@ TEST_P(OpenEdges, AWallOfTheNextRoomShowsTheRoomWhatRisesAboveALowColumnThatItEn
 {
     // Room 101 runs round a column 1.5 high in a notch at the edge; a stub wall of room 102 ends on the edge against
     // it, with a window, a door or neither. Above the column the stub's end faces room 101.
-    const Plan plan =
-        openPlan()
-            .add(column("column", {3.6, 1.5}, {4, 2.5}, 1.5))
-            .change("room 101", R"({"outline": [[0, 0], [4, 0], [4, 1.5], [3.6, 1.5], [3.6, 2.5], [4, 2.5],
-                                                             [4, 4], [0, 4]]})");
+    const Plan plan = withLowColumnInNotch();
     const Plan stub = Plan(plan).wall("stub", "Inner", {4, 2}, {5, 2}).change("room 102", R"({"outline": [[4, 0],
         [8, 0], [8, 4], [4, 4], [4, 2.1], [5, 2.1], [5, 1.9], [4, 1.9]]})");
     const auto withoutIt = plan.inBothOrders();
@@ -646,12 +651,7 @@ TEST_P(OpenEdges, ABeamThatEndsOnTheEdgeOverALowColumnOfTheNextRoomShowsItsEndTh
 {
     // Room 101 runs round a column 1.5 high in a notch at the edge; the beam of room 102 runs from the edge over the
     // column into the east wall. Above the column room 101 goes on, and the beam's end faces it.
-    const Plan plan =
-        openPlan()
-            .add(column("column", {3.6, 1.5}, {4, 2.5}, 1.5))
-            .change("room 101", R"({"outline": [[0, 0], [4, 0], [4, 1.5], [3.6, 1.5], [3.6, 2.5], [4, 2.5],
-                                                             [4, 4], [0, 4]]})")
-            .add(beam({4, 2}, {8.15, 2}));
+    const Plan plan = withLowColumnInNotch().add(beam({4, 2}, {8.15, 2}));
     for (const auto& [drawn, order] : plan.inBothOrders()) {
         SCOPED_TRACE(order);
         calculate(drawn, true);
