@@ -170,6 +170,11 @@ std::string Beam::between(const Point3& from, const Point3& to) const
         .dump();
 }
 
+std::string Beam::alongX(double y, double from, double to, double top) const
+{
+    return between({from, y, top}, {to, y, top});
+}
+
 Plan& Plan::wall(std::string_view id, std::string_view style, Point2 from, Point2 to, double base, double height)
 {
     return add(Json{

@@ -105,6 +105,8 @@ struct Beam {
 
     /// From point to point of the middle of its top.
     [[nodiscard]] std::string between(const Point3& from, const Point3& to) const;
+    /// Along x from `from` to `to`, the middle of its top on y and at that height.
+    [[nodiscard]] std::string alongX(double y, double from, double to, double top = Plan::kHeight) const;
 };
 
 /// The entity of an element. "flat/south" is the element "south" as seen through the reference "flat".

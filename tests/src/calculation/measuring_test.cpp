@@ -677,10 +677,6 @@ TEST_P(Measuring, ABeamAlongTheWallOfTwoRoomsCostsEachOnlyItsOwnLength)
 TEST_P(Measuring, ABeamOnAPartitionLowerThanTheRoomsShowsEachRoomItsSide)
 {
     // Rooms 101 south and 102 north of a partition from y = 2 to 2.2; the beams bear into the outer walls.
-    const auto beamAlongX = [](std::string_view id, double y, double width, double top, double from = -0.15,
-                               double to = 4.15) {
-        return Beam{.id = id, .width = width}.between({from, y, top}, {to, y, top});
-    };
     const auto rooms = [](double partition) {
         return Plan()
             .shell(4, 4.2)
@@ -688,10 +684,9 @@ TEST_P(Measuring, ABeamOnAPartitionLowerThanTheRoomsShowsEachRoomItsSide)
             .space("101", {{0, 0}, {4, 0}, {4, 2}, {0, 2}})
             .space("102", {{0, 2.2}, {4, 2.2}, {4, 4.2}, {0, 4.2}});
     };
-    const std::string onIt = beamAlongX("beam", 2.1, 0.2, Plan::kHeight);
+    const std::string onIt = Beam{}.alongX(2.1, -0.15, 4.15);
     // Across both rooms and the beam on the partition, bearing into the south and north walls.
-    const std::string across = R"({"id": "across", "type": "beam", "style": "Steel", "width": 0.2, "depth": 0.3,
-                                   "from": [2, -0.15, 2.7], "to": [2, 4.35, 2.7]})";
+    const std::string across = Beam{.id = "across"}.between({2, -0.15, 2.7}, {2, 4.35, 2.7});
     constexpr double kSide = 4 * 0.3, kEnd = 0.2 * 0.3, kAcross = 2 * 2 * 0.3 - kEnd;
     struct Case {
         const char* name;
@@ -702,17 +697,16 @@ TEST_P(Measuring, ABeamOnAPartitionLowerThanTheRoomsShowsEachRoomItsSide)
     };
     for (const auto& [name, plan, partition, south, north, ends] : {
              Case{"as wide as the partition", rooms(2.4).add(onIt), 2.4, 8 + kSide, 8 + kSide, 0},
-             {"wider than the partition", rooms(2.4).add(beamAlongX("beam", 2.1, 0.3, Plan::kHeight)), 2.4, 8 + kSide,
+             {"wider than the partition", rooms(2.4).add(Beam{.width = 0.3}.alongX(2.1, -0.15, 4.15)), 2.4, 8 + kSide,
               8 + kSide, 2 * 0.05 * 0.3},
-             {"flush with its south face", rooms(2.4).add(beamAlongX("beam", 2.05, 0.1, Plan::kHeight)), 2.4, 8 + kSide,
+             {"flush with its south face", rooms(2.4).add(Beam{.width = 0.1}.alongX(2.05, -0.15, 4.15)), 2.4, 8 + kSide,
               8, 0},
              {"above a gap", rooms(2.3).add(onIt), 2.3, 8 + kSide, 8 + kSide, 0},
-             {"hanging free on it", rooms(2.3).add(beamAlongX("beam", 2.1, 0.2, 2.6)), 2.3, 8 + kSide, 8 + kSide, 0},
+             {"hanging free on it", rooms(2.3).add(Beam{}.alongX(2.1, -0.15, 4.15, 2.6)), 2.3, 8 + kSide, 8 + kSide, 0},
              {"within a partition as high as the rooms", rooms(Plan::kHeight).add(onIt), Plan::kHeight, 8, 8, 0},
              {"end to end with another",
-              rooms(2.4).add(beamAlongX("beam", 2.1, 0.2, Plan::kHeight, -0.15, 1.5) + ", " +
-                             beamAlongX("other", 2.1, 0.2, Plan::kHeight, 1.5, 4.15)),
-              2.4, 8 + kSide, 8 + kSide, 0},
+              rooms(2.4).add(Beam{}.alongX(2.1, -0.15, 1.5) + ", " + Beam{.id = "other"}.alongX(2.1, 1.5, 4.15)), 2.4,
+              8 + kSide, 8 + kSide, 0},
              {"crossed by another", rooms(2.4).add(onIt).add(across), 2.4, 8 + kSide + kAcross, 8 + kSide + kAcross,
               kEnd},
              // The deck of room 102 begins on the partition's face: the beam is all under that of room 101.
@@ -875,10 +869,6 @@ TEST_P(Measuring, NothingShowsARoomItsSideAboveAWallLowerThanTheRoom)
     // from x = 4 to 4.2, 2.3 high. What stands in 101 or 102 against the low wall faces the air above it, which is no
     // room's: the rooms end on their outlines there. The beams, 0.3 wide and 0.3 deep, rest on the partition.
     constexpr double kLow = 2.3, kPartition = 2.4;
-    const auto beamAlongX = [](std::string_view id, double y, double width, double from, double to, double depth = 0.3,
-                               double top = Plan::kHeight) {
-        return Beam{.id = id, .width = width, .depth = depth}.between({from, y, top}, {to, y, top});
-    };
     const Plan rooms = Plan()
                            .shell(6, 4.2)
                            .wall("low wall", "Inner", {4.1, -0.15}, {4.1, 4.35}, 0, kLow)
@@ -897,7 +887,7 @@ TEST_P(Measuring, NothingShowsARoomItsSideAboveAWallLowerThanTheRoom)
                  "outline": [[{0}, {1}], [{2}, {1}], [{2}, {3}], [{0}, {3}]]}})",
                 from.x, from.y, from.x + 0.4, from.y + 0.4));
     };
-    const std::string onIt = beamAlongX("beam", 2.1, 0.3, -0.15, 4);
+    const std::string onIt = Beam{.width = 0.3}.alongX(2.1, -0.15, 4);
     constexpr double kWalls = 6 * Plan::kHeight + 2 * kLow + 4 * kPartition,
                      kWalls103 = 7.8 * Plan::kHeight + 4.2 * kLow;
     constexpr double kSide = 4 * 0.3, kColumn = 0.4 * 0.4, kColumnSide = 0.4 * Plan::kHeight;
@@ -916,23 +906,25 @@ TEST_P(Measuring, NothingShowsARoomItsSideAboveAWallLowerThanTheRoom)
                   {8, 8, 7.56},
                   {8 + kSide, 8 + kSide, 7.56}},
              {"hanging free below the deck",
-              Plan(rooms).add(beamAlongX("beam", 2.1, 0.3, -0.15, 4, 0.25, 2.65)),
+              Plan(rooms).add(Beam{.width = 0.3, .depth = 0.25}.alongX(2.1, -0.15, 4, 2.65)),
               {kWalls - 0.05 * 0.25, kWalls - 0.05 * 0.25, kWalls103},
               {8, 8, 7.56},
               {8 + 2 * 4 * 0.05 + 4 * 0.25, 8 + 2 * 4 * 0.05 + 4 * 0.25, 7.56}},
              {"running on over the low wall",
-              Plan(rooms).add(beamAlongX("beam", 2.1, 0.3, -0.15, 6.15)),
+              Plan(rooms).add(Beam{.width = 0.3}.alongX(2.1, -0.15, 6.15)),
               {kWalls - kOverhang, kWalls - kOverhang, kWalls103 - kEast},
               {8, 8, 7.56},
               {8 + kSide, 8 + kSide, 7.56 + kOn}},
              {"end to end with another over the low wall",
-              Plan(rooms).add(beamAlongX("beam", 2.1, 0.3, -0.15, 4.1)).add(beamAlongX("other", 2.1, 0.3, 4.1, 6.15)),
+              Plan(rooms)
+                  .add(Beam{.width = 0.3}.alongX(2.1, -0.15, 4.1))
+                  .add(Beam{.id = "other", .width = 0.3}.alongX(2.1, 4.1, 6.15)),
               {kWalls - kOverhang, kWalls - kOverhang, kWalls103 - kEast},
               {8, 8, 7.56},
               {8 + kSide, 8 + kSide, 7.56 + kOn}},
              // The other beam, 0.2 wide, hides the side of the first in room 101 and shows its own.
              {"beside another that ends there too",
-              Plan(rooms).add(onIt).add(beamAlongX("other", 1.85, 0.2, -0.15, 4)),
+              Plan(rooms).add(onIt).add(Beam{.id = "other"}.alongX(1.85, -0.15, 4)),
               {kWalls - kOverhang - 0.2 * 0.3, kWalls - kOverhang, kWalls103},
               {8, 8, 7.56},
               {8 + kSide, 8 + kSide, 7.56}},
@@ -1471,9 +1463,6 @@ TEST_P(Measuring, AnOpeningHasTheRevealsThatOtherElementsFormWhereItReachesTheEn
 {
     // Frames 0.08 deep leave reveals 0.06 deep either side of a wall 0.2 thick, and 0.11 deep of one 0.3 thick.
     constexpr double kDepth = (0.2 - 0.08) / 2, kOuterDepth = (0.3 - 0.08) / 2;
-    const auto beamAlongX = [](std::string_view id, double y, double from, double to, double width = 0.2) {
-        return Beam{.id = id, .width = width}.between({from, y, 2.7}, {to, y, 2.7});
-    };
     // Rooms 101 south and 102 north of a partition 2.4 high, with a door whose middle is at x = 2.
     const Plan parted = Plan()
                             .shell(4, 4.2, "Inner")
@@ -1507,27 +1496,27 @@ TEST_P(Measuring, AnOpeningHasTheRevealsThatOtherElementsFormWhereItReachesTheEn
     };
     for (const auto& [name, plan, reveals] : {
              Case{"a door up to a beam on its partition",
-                  partitionDoor(2.4).add(beamAlongX("beam", 2.1, -0.1, 4.1)),
+                  partitionDoor(2.4).add(Beam{}.alongX(2.1, -0.1, 4.1)),
                   {(2 * 2.4 + 0.9) * kDepth, (2 * 2.4 + 0.9) * kDepth}},
              {"a door up to two beams that meet over it",
-              partitionDoor(2.4).add(beamAlongX("beam", 2.1, -0.1, 2)).add(beamAlongX("other", 2.1, 2, 4.1)),
+              partitionDoor(2.4).add(Beam{}.alongX(2.1, -0.1, 2)).add(Beam{.id = "other"}.alongX(2.1, 2, 4.1)),
               {(2 * 2.4 + 0.9) * kDepth, (2 * 2.4 + 0.9) * kDepth}},
              {"a door up to a beam that ends over it",
-              partitionDoor(2.4).add(beamAlongX("beam", 2.1, -0.1, 2)),
+              partitionDoor(2.4).add(Beam{}.alongX(2.1, -0.1, 2)),
               {(2 * 2.4 + 0.45) * kDepth, (2 * 2.4 + 0.45) * kDepth}},
              {"a door up to a partition without a beam", partitionDoor(2.4), {2 * 2.4 * kDepth, 2 * 2.4 * kDepth}},
              {"a door lower than its partition",
-              partitionDoor(2).add(beamAlongX("beam", 2.1, -0.1, 4.1)),
+              partitionDoor(2).add(Beam{}.alongX(2.1, -0.1, 4.1)),
               {(2 * 2 + 0.9) * kDepth, (2 * 2 + 0.9) * kDepth}},
              {"a door up to a beam wider than its partition",
-              partitionDoor(2.4).add(beamAlongX("beam", 2.1, -0.1, 4.1, 0.3)),
+              partitionDoor(2.4).add(Beam{.width = 0.3}.alongX(2.1, -0.1, 4.1)),
               {(2 * 2.4 + 0.9) * kDepth, (2 * 2.4 + 0.9) * kDepth}},
              {"a door up to a partition below a beam",
-              partitionDoor(2.3, 2.3).add(beamAlongX("beam", 2.1, -0.1, 4.1)),
+              partitionDoor(2.3, 2.3).add(Beam{}.alongX(2.1, -0.1, 4.1)),
               {2 * 2.3 * kDepth, 2 * 2.3 * kDepth}},
              {"a door up to the deck", partitionDoor(2.7, 2.7), {(2 * 2.7 + 0.9) * kDepth, (2 * 2.7 + 0.9) * kDepth}},
              {"a window up to a beam on its wall",
-              Plan(lowWall).add(beamAlongX("beam", -0.1, -0.1, 4.1)),
+              Plan(lowWall).add(Beam{}.alongX(-0.1, -0.1, 4.1)),
               {(2 * 1 + 2 * 1.2) * kDepth}},
              {"a window up to the top of a wall without a beam", lowWall, {(2 * 1 + 1.2) * kDepth}},
              {"a door at the end of a wall that runs into another",

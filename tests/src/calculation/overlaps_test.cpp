@@ -38,12 +38,6 @@ std::string beamBetween(std::string_view id, Point2 from, Point2 to, double top,
     return Beam{.id = id, .depth = depth, .style = style}.between({from.x, from.y, top}, {to.x, to.y, top});
 }
 
-/// A beam 0.3 deep along x, 0.2 wide unless given, with its top at the height.
-std::string beamAlongX(std::string_view id, double from, double to, double y, double top, double width = 0.2)
-{
-    return Beam{.id = id, .width = width}.between({from, y, top}, {to, y, top});
-}
-
 struct Overlaps : PlacedModuleTest {
     Figures expectAreas(const Plan& plan, double walls, double floor, double ceiling)
     {
@@ -508,23 +502,22 @@ TEST_P(Overlaps, AFreeBeamShowsNoFaceWithinAColumnNorInTheColumnsFaces)
         for (const auto& [holes, naming] :
              {std::pair{holeRound("column", 2), ""}, {holeRound("", 2), ", naming nothing"}})
             expectInEitherOrder(name + std::string(naming), holes,
-                                {column("column", 2, height), beamAlongX("beam", from, to, y, top)}, walls, kFloor,
-                                ceiling);
+                                {column("column", 2, height), Beam{}.alongX(y, from, to, top)}, walls, kFloor, ceiling);
     }
 
-    const std::string throughFromItsFace = beamAlongX("beam", 2, 5.15, 2, 2.5);
+    const std::string throughFromItsFace = Beam{}.alongX(2, 2, 5.15, 2.5);
     expectInEitherOrder("beside a beam that ends in its far face", holeRound("column", 2),
-                        {column("column", 2, 2.7), throughFromItsFace, beamAlongX("other", -0.15, 2.4, 2, 2.5)},
+                        {column("column", 2, 2.7), throughFromItsFace, Beam{.id = "other"}.alongX(2, -0.15, 2.4, 2.5)},
                         kWalls - 4 * kEnd + kColumn, kFloor, kFloor + 4.6 * kAllRound);
     expectInEitherOrder("on to the far face of another column", holeRound("column", 2) + ", " + holeRound("next", 3.4),
-                        {column("column", 2, 2.7), column("next", 3.4, 2.7), beamAlongX("beam", 2, 3.8, 2, 2.5)},
+                        {column("column", 2, 2.7), column("next", 3.4, 2.7), Beam{}.alongX(2, 2, 3.8, 2.5)},
                         kWalls - 2 * kEnd + 2 * kColumn, kFloor - kPlan, kFloor - kPlan + kAllRound);
     expectInEitherOrder("in a hole that names nothing", holeRound("", 2),
                         {column("column", 2, 2.7), throughFromItsFace}, kWalls - 2 * kEnd + kColumn, kFloor,
                         kFloor + 2.6 * kAllRound);
     // Where the outline does not run round the column, the room does not see it, and the beam runs on through it.
     expectInEitherOrder("through one that the outline does not run round", "",
-                        {column("column", 2, 2.7), beamAlongX("beam", -0.15, 5.15, 2, 2.5)}, kWalls - 2 * kEnd, 20,
+                        {column("column", 2, 2.7), Beam{}.alongX(2, -0.15, 5.15, 2.5)}, kWalls - 2 * kEnd, 20,
                         20 + 5 * kAllRound);
 }
 
@@ -548,7 +541,7 @@ TEST_P(Overlaps, ABeamOverAHoleInWhichNothingStandsCountsOnlyInTheRoom)
              {"hanging below the deck", true, 2.5, "", kFloor + 2 * kFaces + kSides},
              {"beside a column in the hole", false, 2.7, column("column", 1.8, 2.7), kFaces + kSides},
          }) {
-        Plan plan = Plan().room(4, 4).add(beamAlongX("beam", -0.15, 4.15, 2, top));
+        Plan plan = Plan().room(4, 4).add(Beam{}.alongX(2, -0.15, 4.15, top));
         plan.change("room 101", fmt::format(R"({{"holes": [{}]}})", hole));
         if (!deck)
             plan.remove("ceiling");
@@ -613,7 +606,7 @@ TEST_P(Overlaps, AFreeBeamShowsEveryFaceBesideAColumnThatFacesTheAir)
         const double walls = kWalls - (to > 5 ? 2 : 1) * width * 0.3 + columns.sides - hidden;
         for (const auto& [top, beam] : {std::pair{2.5, hanging}, {2.7, underDeck}}) {
             std::vector<std::string> elements = columns.elements;
-            elements.push_back(beamAlongX("beam", from, to, y, top, width));
+            elements.push_back(Beam{.width = width}.alongX(y, from, to, top));
             for (const auto& [holes, naming] : {std::pair{columns.named, ""}, {columns.unnamed, ", naming nothing"}})
                 expectInEitherOrder(fmt::format("{}, its top at {}{}", name, top, naming), holes, elements, walls,
                                     floor, floor + beam);
