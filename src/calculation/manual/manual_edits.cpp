@@ -7,7 +7,6 @@
 #include "framework/room_book_utils.hpp"
 #include "framework/texts.hpp"
 #include "geometry/geometry_manager.hpp"
-#include "geometry/outlines.hpp"
 #include "model/results/containers.hpp"
 #include "model/results/measuring.hpp"
 #include "model/results/side_sub_face.hpp"
