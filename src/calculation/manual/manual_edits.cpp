@@ -120,18 +120,26 @@ void appendPickedMember(VyrRbkSubFaceGroupData& group, const PieceSource& source
     group.mMembers.emplace_back(std::move(piece));
 }
 
+/// What two faces in one plane have in common; nothing of what booleans leave where they barely meet.
+std::optional<VyrGeProfile> sharedPart(const VyrGeoFace3d& face, const VyrGeoFace3d& other)
+{
+    if (!face.mPlane.isEqualTo(other.mPlane))
+        return std::nullopt;
+    auto common = CsDbGeoFace3dManager::instance().safeProfileBoolOperationResult(face.mProfile, other.mProfile,
+                                                                                  Tessor::BoolOperType::intersect);
+    if (!common || !hasMeasure({face.mMatrix, face.mPlane, *common}))
+        return std::nullopt;
+    return common;
+}
+
 /// Takes a measured face from a picked one where they share an area; true when they do.
 bool cutAway(VyrGeoFace3d& picked, const VyrGeoFace3d& measured)
 {
-    auto& faceManager = CsDbGeoFace3dManager::instance();
     // Curves have no area to share.
-    if (isOpen(picked) || !picked.mPlane.isEqualTo(measured.mPlane))
+    if (isOpen(picked) || !sharedPart(picked, measured))
         return false;
-    const auto common =
-        faceManager.safeProfileBoolOperationResult(picked.mProfile, measured.mProfile, Tessor::BoolOperType::intersect);
-    if (!common || !hasMeasure({picked.mMatrix, picked.mPlane, *common}))
-        return false;
-    faceManager.safeProfileBoolOperation(picked.mProfile, measured.mProfile, Tessor::BoolOperType::subtract);
+    CsDbGeoFace3dManager::instance().safeProfileBoolOperation(picked.mProfile, measured.mProfile,
+                                                              Tessor::BoolOperType::subtract);
     return true;
 }
 
@@ -209,20 +217,14 @@ struct Measured {
     VyrRbkSubFaceData* piece = nullptr;
 };
 
-/// What faces have in common with others in their planes; nothing of what booleans leave where they barely meet.
+/// What faces have in common with others in their planes.
 double sharedArea(const VyrGeoFaces& faces, const VyrGeoFaces& others)
 {
-    auto& faceManager = CsDbGeoFace3dManager::instance();
     double shared = 0;
     for (const VyrGeoFace3d& face : faces)
-        for (const VyrGeoFace3d& other : others) {
-            if (!face.mPlane.isEqualTo(other.mPlane))
-                continue;
-            auto common = faceManager.safeProfileBoolOperationResult(face.mProfile, other.mProfile,
-                                                                     Tessor::BoolOperType::intersect);
-            if (common && hasMeasure({face.mMatrix, face.mPlane, *common}))
+        for (const VyrGeoFace3d& other : others)
+            if (const auto common = sharedPart(face, other))
                 shared += std::abs(common->area());
-        }
     return shared;
 }
 
