@@ -4,8 +4,6 @@
 #include "framework/texts.hpp"
 #include "output/excel_manager.hpp"
 
-#include <algorithm>
-
 namespace {
 
 constexpr TextId kTotal{6002};
@@ -43,8 +41,8 @@ CutShortWatch::CutShortWatch(Room room) : mRoom(std::move(room)), mCutBefore(CsE
 
 CutShortWatch::~CutShortWatch()
 {
-    if (CsExcelManager::textsCutShort() > mCutBefore && std::ranges::find(sNoted, mRoom) == sNoted.end())
-        sNoted.push_back(std::move(mRoom));
+    if (CsExcelManager::textsCutShort() > mCutBefore)
+        sNoted.appendUnique(mRoom);
 }
 
 void drawFrame(VyrOutExcelColumn left, VyrOutExcelColumn right, int firstRow, int endRow)

@@ -4,7 +4,6 @@
 #include "output/columns_map.hpp"
 
 #include <utility>
-#include <vector>
 
 enum class Measure { area, length, count };
 
@@ -42,14 +41,14 @@ public:
     ~CutShortWatch();
 
     /// Each room once, in the order noted, since `forget`.
-    [[nodiscard]] static const std::vector<Room>& noted() { return sNoted; }
+    [[nodiscard]] static const CsArray<Room>& noted() { return sNoted; }
     static void forget() { sNoted.clear(); }
 
 private:
     Room mRoom;
     int mCutBefore;
 
-    static inline std::vector<Room> sNoted;
+    static inline CsArray<Room> sNoted;
 };
 
 /// Outlines the rows from `firstRow` to the one before `endRow`, if there are any.
