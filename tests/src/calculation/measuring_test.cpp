@@ -677,13 +677,6 @@ TEST_P(Measuring, ABeamAlongTheWallOfTwoRoomsCostsEachOnlyItsOwnLength)
 TEST_P(Measuring, ABeamOnAPartitionLowerThanTheRoomsShowsEachRoomItsSide)
 {
     // Rooms 101 south and 102 north of a partition from y = 2 to 2.2; the beams bear into the outer walls.
-    const auto rooms = [](double partition) {
-        return Plan()
-            .shell(4, 4.2)
-            .wall("partition", "Inner", {-0.15, 2.1}, {4.15, 2.1}, 0, partition)
-            .space("101", {{0, 0}, {4, 0}, {4, 2}, {0, 2}})
-            .space("102", {{0, 2.2}, {4, 2.2}, {4, 4.2}, {0, 4.2}});
-    };
     const std::string onIt = Beam{}.alongX(2.1, -0.15, 4.15);
     // Across both rooms and the beam on the partition, bearing into the south and north walls.
     const std::string across = Beam{.id = "across"}.between({2, -0.15, 2.7}, {2, 4.35, 2.7});
@@ -696,22 +689,23 @@ TEST_P(Measuring, ABeamOnAPartitionLowerThanTheRoomsShowsEachRoomItsSide)
         double ends;         ///< of beams, that each room's walls lose
     };
     for (const auto& [name, plan, partition, south, north, ends] : {
-             Case{"as wide as the partition", rooms(2.4).add(onIt), 2.4, 8 + kSide, 8 + kSide, 0},
-             {"wider than the partition", rooms(2.4).add(Beam{.width = 0.3}.alongX(2.1, -0.15, 4.15)), 2.4, 8 + kSide,
-              8 + kSide, 2 * 0.05 * 0.3},
-             {"flush with its south face", rooms(2.4).add(Beam{.width = 0.1}.alongX(2.05, -0.15, 4.15)), 2.4, 8 + kSide,
-              8, 0},
-             {"above a gap", rooms(2.3).add(onIt), 2.3, 8 + kSide, 8 + kSide, 0},
-             {"hanging free on it", rooms(2.3).add(Beam{}.alongX(2.1, -0.15, 4.15, 2.6)), 2.3, 8 + kSide, 8 + kSide, 0},
-             {"within a partition as high as the rooms", rooms(Plan::kHeight).add(onIt), Plan::kHeight, 8, 8, 0},
+             Case{"as wide as the partition", partedRooms(2.4).add(onIt), 2.4, 8 + kSide, 8 + kSide, 0},
+             {"wider than the partition", partedRooms(2.4).add(Beam{.width = 0.3}.alongX(2.1, -0.15, 4.15)), 2.4,
+              8 + kSide, 8 + kSide, 2 * 0.05 * 0.3},
+             {"flush with its south face", partedRooms(2.4).add(Beam{.width = 0.1}.alongX(2.05, -0.15, 4.15)), 2.4,
+              8 + kSide, 8, 0},
+             {"above a gap", partedRooms(2.3).add(onIt), 2.3, 8 + kSide, 8 + kSide, 0},
+             {"hanging free on it", partedRooms(2.3).add(Beam{}.alongX(2.1, -0.15, 4.15, 2.6)), 2.3, 8 + kSide,
+              8 + kSide, 0},
+             {"within a partition as high as the rooms", partedRooms(Plan::kHeight).add(onIt), Plan::kHeight, 8, 8, 0},
              {"end to end with another",
-              rooms(2.4).add(Beam{}.alongX(2.1, -0.15, 1.5) + ", " + Beam{.id = "other"}.alongX(2.1, 1.5, 4.15)), 2.4,
-              8 + kSide, 8 + kSide, 0},
-             {"crossed by another", rooms(2.4).add(onIt).add(across), 2.4, 8 + kSide + kAcross, 8 + kSide + kAcross,
-              kEnd},
+              partedRooms(2.4).add(Beam{}.alongX(2.1, -0.15, 1.5) + ", " + Beam{.id = "other"}.alongX(2.1, 1.5, 4.15)),
+              2.4, 8 + kSide, 8 + kSide, 0},
+             {"crossed by another", partedRooms(2.4).add(onIt).add(across), 2.4, 8 + kSide + kAcross,
+              8 + kSide + kAcross, kEnd},
              // The deck of room 102 begins on the partition's face: the beam is all under that of room 101.
              {"under the other room's deck",
-              rooms(2.4)
+              partedRooms(2.4)
                   .add(onIt)
                   .change("ceiling", R"({"outline": [[-0.3, -0.3], [4.3, -0.3], [4.3, 2.2], [-0.3, 2.2]]})")
                   .add(R"({"id": "timber", "type": "slab", "style": "Roof", "top": 2.9,
