@@ -39,10 +39,17 @@ protected:
     }
 };
 
-/// The plan as drawn, or with its elements the other way round, so that two plans can be listed in the same order.
-Plan inOrder(Plan plan, bool reversed)
+/// A drawing that is opened and one that is reopened in its place, listed alike in one of the orders of
+/// `Plan::inBothOrders`.
+struct Reopened {
+    Plan opened, reopened;
+    const char* order;
+};
+
+std::array<Reopened, 2> inBothOrders(const Plan& opened, const Plan& reopened)
 {
-    return reversed ? plan.reverse() : plan;
+    const auto first = opened.inBothOrders(), then = reopened.inBothOrders();
+    return {Reopened{first[0].plan, then[0].plan, first[0].order}, {first[1].plan, then[1].plan, first[1].order}};
 }
 
 void typeDeduction(RoomEditor& user, VyrRbkFaceData& face, double area)
@@ -818,10 +825,10 @@ TEST_P(PickedAndMeasured, APilasterMovedOrTakenAwayLeavesNoPickOfItCountingMoreT
         {"the wall picked whole, the pilaster taken away", Plan().room(), true, kWallUnmeasured + 2 * kSide},
     };
     for (const auto& [name, after, whole, added] : cases)
-        for (const bool reversed : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", the elements in reverse" : ""));
-            const double afresh = wallsAfresh(inOrder(after, reversed));
-            open(inOrder(outside, reversed), GetParam());
+        for (const auto& [opened, reopened, order] : inBothOrders(outside, after)) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, order));
+            const double afresh = wallsAfresh(reopened);
+            open(opened, GetParam());
             correct([whole = whole](RoomEditor& user) {
                 ASSERT_EQ(whole ? pickIntoTheRoom(user, "south")
                                 : Walls::addManualSelectedFaceForRoom(user.id("south"),
@@ -829,7 +836,7 @@ TEST_P(PickedAndMeasured, APilasterMovedOrTakenAwayLeavesNoPickOfItCountingMoreT
                                                                       user.surface(eSurfaceType::side, "south")),
                           ErrorStatus::ok);
             });
-            reopen(inOrder(after, reversed), GetParam());
+            reopen(reopened, GetParam());
             recalculated(afresh + added);
         }
 }
@@ -865,10 +872,10 @@ TEST_P(PickedAndMeasured, AFacePickedThatAModifierOrARevealComesToMeasureHandsIt
          0.2 * 2.5, 0},
     };
     for (const auto& [name, before, after, element, side, timber] : cases)
-        for (const bool reversed : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}{}", name, reversed ? ", the elements in reverse" : ""));
-            const double afresh = wallsAfresh(inOrder(after, reversed));
-            open(inOrder(before, reversed), GetParam());
+        for (const auto& [opened, reopened, order] : inBothOrders(before, after)) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, order));
+            const double afresh = wallsAfresh(reopened);
+            open(opened, GetParam());
             correct([element = element, side = side](RoomEditor& user) {
                 VyrRbkSurfaceData& surface = *user.room().getSurfaceDataFor(user.id(element), eSurfaceType::side,
                                                                             eCalculationType::manual, false, true);
@@ -879,7 +886,7 @@ TEST_P(PickedAndMeasured, AFacePickedThatAModifierOrARevealComesToMeasureHandsIt
                 user.chooseMaterial(surface.mFaces.front(), "Timber");
                 typeDeduction(user, surface.mFaces.front(), kDeduction);
             });
-            reopen(inOrder(after, reversed), GetParam());
+            reopen(reopened, GetParam());
 
             const VyrRbkRoomQuantityData room = recalculated(afresh - kDeduction);
             const auto materials = byMaterial<VyrRbkSubFaceAreaData, &VyrRbkSubFaceAreaData::mArea>(
@@ -902,10 +909,10 @@ TEST_P(PickedAndMeasured, EditsThatNoLongerApplyGoWithAWarningForEachElementOfEa
                            .remove("pillar")
                            .change("room 101", R"({"outline": [[0, 0], [2.5, 0], [2.5, 4], [0, 4]]})")
                            .space("102", {{2.5, 0}, {5, 0}, {5, 4}, {2.5, 4}});
-    for (const bool reversed : {false, true}) {
-        SCOPED_TRACE(reversed ? "the elements in reverse" : "as listed");
-        const double walls = wallsAfresh(inOrder(split, reversed));
-        open(inOrder(plan, reversed), GetParam());
+    for (const auto& [opened, reopened, order] : inBothOrders(plan, split)) {
+        SCOPED_TRACE(order);
+        const double walls = wallsAfresh(reopened);
+        open(opened, GetParam());
         correct([](RoomEditor& user) {
             ASSERT_EQ(Walls::addManualSelectedObjectForFace(user.id("pillar"), user.face(eSurfaceType::side, "east")),
                       ErrorStatus::ok);
@@ -916,7 +923,7 @@ TEST_P(PickedAndMeasured, EditsThatNoLongerApplyGoWithAWarningForEachElementOfEa
                 ErrorStatus::ok);
             user.chooseSign(*user.part(user.face(eSurfaceType::side, "south"), "door").mTotal, "+");
         });
-        reopen(inOrder(split, reversed), GetParam());
+        reopen(reopened, GetParam());
 
         auto book = app::calculate();
         EXPECT_THAT(book.warnings,
