@@ -6,18 +6,21 @@
 /// next room's outline, in the room whose air it faces, as a pilaster that is measured with its wall does.
 ///
 /// The face is a wall on a wall or a column, its top included; a floor on the floor slab and on all sides of a plinth;
-/// a ceiling under a deck and all round a beam. Beams under a deck are that deck's; one that hangs free, or under a
-/// gap in the deck or a hole of it, is of its own material. Under a gap the air ends at the top of the walls, with no
-/// finish there.
-/// Walls are compared as totals only: which finish a column's sides take is for the material rules to say.
+/// a ceiling under a deck and all round a beam, but where a partition reaches up into the beam resting on it: what
+/// they share is the wall's, so that the partition's face counts up to its top and the beam's side above. Beams under a
+/// deck are that deck's; one that hangs free, or under a gap in the deck or a hole of it, is of its own material. Under
+/// a gap the air ends at the top of the walls, with no finish there. Walls are compared as totals only: which finish a
+/// column's sides take is for the material rules to say.
 ///
 /// Where the room book rightly decides otherwise than a count of cells, the buildings stay out of it: every deck's
 /// underside is at the top of the walls, so that each room reaches up to it; there are no doors or windows, whose
 /// small reveals and deductions follow rules of their own; a partition parts walls only, so that no wall shows its end
-/// at an open edge; no beam lies half in a partition, though one may rest on a partition lower than the room, and no
-/// two beams share volume but beams under the decks that cross, where faces in one plane would be claimed by either; no
-/// plinth runs under a wall; columns that touch stand in one notch or one hole, and never part a room's air. Each
-/// building is checked for these before it is counted.
+/// at an open edge, but one that ends under the beam resting on it, where the rooms either side meet beyond its end on
+/// its middle line and each sees half of it; no beam lies half in a partition, though one may rest on a partition
+/// lower than the room, the partition's top under it or within it, and no two beams share volume but beams under the
+/// decks that cross, where faces in one plane would be claimed by either; no plinth runs under a wall; columns that
+/// touch stand in one notch or one hole, and never part a room's air; a room in a hole of another's outline is open
+/// all round, off the columns and under the decks. Each building is checked for these before it is counted.
 ///
 ///     ROOMBOOK_RANDOM_BUILDINGS=1000 [ROOMBOOK_RANDOM_FROM=5000] test_calculation --gtest_filter='RandomBuildings*'
 ///
@@ -28,6 +31,7 @@
 #include "model/styles/variables.hpp"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -92,6 +96,9 @@ struct Room {
     Box clear;                    ///< between its walls and open edges, as if no column stood in it
     std::array<bool, 4> isOpen{}; ///< its south, east, north and west sides
     unsigned naming = 0;          ///< which edges of its outline name the column along them
+    /// Beyond the end of a partition that stops short, from its face up to its middle, where the room meets the next.
+    std::vector<Box> beyond;
+    int inHoleOf = -1; ///< the room in a hole of whose outline it lies, open all round
 };
 
 struct Column {
@@ -157,10 +164,40 @@ bool clash(const Box& beam, const Box& other)
     return beam.overlaps(other) && !(beam.z1 == kStorey && other.z1 == kStorey && isAlongX(beam) != isAlongX(other));
 }
 
-/// Whether a beam runs along a partition and lies partly in it: beside it, flush with it or above it is right.
+/// Whether a beam runs along all of a partition.
+bool runsAlong(const Box& beam, const Box& wall)
+{
+    return isAlongX(beam) == isAlongX(wall) &&
+           (isAlongX(wall) ? beam.x0 <= wall.x0 && wall.x1 <= beam.x1 : beam.y0 <= wall.y0 && wall.y1 <= beam.y1);
+}
+
+/// Whether a beam runs along a partition and lies partly in it: beside it, flush with it or above it is right, and so
+/// is one that rests on it all along, the partition's top within it.
 bool isHalfIn(const Box& beam, const Box& wall)
 {
-    return isAlongX(beam) == isAlongX(wall) && beam.overlapsInPlan(wall) && beam.z0 < wall.z1;
+    return isAlongX(beam) == isAlongX(wall) && beam.overlapsInPlan(wall) && beam.z0 < wall.z1 &&
+           !(runsAlong(beam, wall) && wall.z1 < beam.z1);
+}
+
+/// The room's plan: its clear box and what lies beyond the ends of partitions.
+Box boundsOf(const Room& room)
+{
+    Box bounds = room.clear;
+    for (const Box& box : room.beyond)
+        bounds = {std::min(bounds.x0, box.x0), std::min(bounds.y0, box.y0), bounds.z0,
+                  std::max(bounds.x1, box.x1), std::max(bounds.y1, box.y1), bounds.z1};
+    return bounds;
+}
+
+/// Whether a cell of the plan is the room's: within its plan, and not in a room in a hole of its outline.
+bool isOf(const Building& b, const Room& room, int x, int y)
+{
+    const auto has = [&](const Box& box) { return box.contains(x, y, 0); };
+    return (has(room.clear) || std::any_of(room.beyond.begin(), room.beyond.end(), has)) &&
+           std::none_of(b.rooms.begin(), b.rooms.end(), [&](const Room& other) {
+               return other.inHoleOf >= 0 && &b.rooms[static_cast<std::size_t>(other.inHoleOf)] == &room &&
+                      has(other.clear);
+           });
 }
 
 /// The ring of corners round the cells of a box that are in the mask, counter-clockwise. The cells in it are
@@ -212,16 +249,21 @@ std::string point(int x, int y, const char* by = nullptr)
               : fmt::format("[{}, {}]", metres(x), metres(y));
 }
 
-/// The cells of a box that are in a room's outline round the columns, or in one of the columns, for a hole.
-std::vector<bool> maskOf(const Building& b, const Box& box, const std::vector<std::size_t>& columns, bool isOutline)
+/// The cells of a box that are in the room's outline round the columns, or in one of the columns, for a hole without
+/// a room.
+std::vector<bool> maskOf(const Building& b, const Box& box, const std::vector<std::size_t>& columns, const Room* room)
 {
     const int width = box.x1 - box.x0;
-    std::vector<bool> mask(static_cast<std::size_t>(width * (box.y1 - box.y0)), isOutline);
+    std::vector<bool> mask(static_cast<std::size_t>(width * (box.y1 - box.y0)), false);
+    if (room)
+        for (int y = box.y0; y < box.y1; ++y)
+            for (int x = box.x0; x < box.x1; ++x)
+                mask[static_cast<std::size_t>((y - box.y0) * width + x - box.x0)] = isOf(b, *room, x, y);
     for (const std::size_t column : columns) {
         const Box& body = b.columns[column].body;
         for (int y = std::max(body.y0, box.y0); y < std::min(body.y1, box.y1); ++y)
             for (int x = std::max(body.x0, box.x0); x < std::min(body.x1, box.x1); ++x)
-                mask[static_cast<std::size_t>((y - box.y0) * width + x - box.x0)] = !isOutline;
+                mask[static_cast<std::size_t>((y - box.y0) * width + x - box.x0)] = room == nullptr;
     }
     return mask;
 }
@@ -270,9 +312,9 @@ Rings ringsOf(const Building& b, const Room& room)
 /// meet only at a corner: else its outline would leave some of it out.
 bool isOnePiece(const Building& b, const Room& room)
 {
-    const Box& clear = room.clear;
+    const Box clear = boundsOf(room);
     const int width = clear.x1 - clear.x0, depth = clear.y1 - clear.y0;
-    const std::vector<bool> air = maskOf(b, clear, ringsOf(b, room).notches, true);
+    const std::vector<bool> air = maskOf(b, clear, ringsOf(b, room).notches, &room);
     const auto isAir = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < width && y < depth && air[static_cast<std::size_t>(y * width + x)];
     };
@@ -330,6 +372,16 @@ public:
             if (chance(35))
                 lowPartitionUnderABeam(i);
         holesInTheDeck();
+        // Drawn after the holes, as they were after all else.
+        for (std::size_t i = 0; i < mBuilding.partitions.size(); ++i)
+            if (Box* beam = beamOn(mBuilding.partitions[i])) {
+                if (chance(30))
+                    mBuilding.partitions[i].z1 = between(beam->z0 + 1, beam->z1 - 1);
+                if (chance(40))
+                    partitionThatEnds(i, *beam);
+            }
+        for (int count = chance(30) ? between(1, 2) : 0, tries = 0; count > 0 && tries < 20; ++tries)
+            count -= roomInAHole();
         return mBuilding;
     }
 
@@ -606,6 +658,82 @@ private:
             wall.z1 = height;
     }
 
+    /// The beam that rests on the partition all along, if one does.
+    Box* beamOn(const Box& wall)
+    {
+        const auto found = std::find_if(mBuilding.beams.begin(), mBuilding.beams.end(), [&](const Box& beam) {
+            return beam.z0 == wall.z1 && runsAlong(beam, wall) && beam.overlapsInPlan(wall);
+        });
+        return found == mBuilding.beams.end() ? nullptr : &*found;
+    }
+
+    /// Lets a partition on which a beam rests stop short of the wall at one of its ends, 0.5 or more off the rooms'
+    /// ends: beyond it the rooms either side meet on its middle line, and the beam runs on over them, as far as it ran
+    /// or less. Unless a column stands near what goes.
+    void partitionThatEnds(std::size_t index, Box& beam)
+    {
+        Building& b = mBuilding;
+        Box& wall = b.partitions[index];
+        const bool alongX = isAlongX(wall);
+        int Box::*const from = alongX ? &Box::x0 : &Box::y0;
+        int Box::*const to = alongX ? &Box::x1 : &Box::y1;
+        int Box::*const low = alongX ? &Box::y0 : &Box::x0;
+        int Box::*const high = alongX ? &Box::y1 : &Box::x1;
+        const int end = between(wall.*from + 10, wall.*to - 10);
+        const bool keepsStart = chance(50);
+        Box gone = wall;
+        (keepsStart ? gone.*from : gone.*to) = end;
+        if (std::any_of(b.columns.begin(), b.columns.end(),
+                        [&](const Column& column) { return gone.overlapsInPlan(column.body, 3); }))
+            return;
+        const auto reaches = [&](const Room& room) {
+            return room.inHoleOf < 0 && room.clear.*from + 10 <= end && end + 10 <= room.clear.*to &&
+                   room.clear.*from <= gone.*from && gone.*to <= room.clear.*to;
+        };
+        const auto before = std::find_if(b.rooms.begin(), b.rooms.end(), [&](const Room& room) {
+            return reaches(room) && room.clear.*high == wall.*low;
+        });
+        const auto after = std::find_if(b.rooms.begin(), b.rooms.end(), [&](const Room& room) {
+            return reaches(room) && room.clear.*low == wall.*high;
+        });
+        if (before == b.rooms.end() || after == b.rooms.end())
+            return;
+        const int middle = (wall.*low + wall.*high) / 2;
+        before->beyond.push_back(gone);
+        before->beyond.back().*high = middle;
+        after->beyond.push_back(gone);
+        after->beyond.back().*low = middle;
+        (keepsStart ? wall.*to : wall.*from) = end;
+        if (chance(40))
+            (keepsStart ? beam.*to : beam.*from) =
+                keepsStart ? between(end + 4, beam.*to) : between(beam.*from, end - 4);
+    }
+
+    /// A room in a hole of another's outline, open all round, 0.2 or more off its edges and 0.1 off the columns, under
+    /// the decks. False if it found no place.
+    bool roomInAHole()
+    {
+        Building& b = mBuilding;
+        const auto hall = static_cast<std::size_t>(between(0, static_cast<int>(b.rooms.size()) - 1));
+        const Box clear = b.rooms[hall].clear;
+        const int sizeX = between(10, 30), sizeY = between(10, 30);
+        if (b.rooms[hall].inHoleOf >= 0 || clear.x1 - clear.x0 < sizeX + 8 || clear.y1 - clear.y0 < sizeY + 8)
+            return false;
+        const int x0 = between(clear.x0 + 4, clear.x1 - 4 - sizeX), y0 = between(clear.y0 + 4, clear.y1 - 4 - sizeY);
+        const Box body = plan(x0, y0, x0 + sizeX, y0 + sizeY);
+        if (std::any_of(b.columns.begin(), b.columns.end(),
+                        [&](const Column& column) { return body.overlapsInPlan(column.body, 2); }) ||
+            std::any_of(b.rooms.begin(), b.rooms.end(),
+                        [&](const Room& other) { return other.inHoleOf >= 0 && body.overlapsInPlan(other.clear, 4); }))
+            return false;
+        for (int x = body.x0; x < body.x1; ++x)
+            if (b.deckOver(x).isGap())
+                return false;
+        addRoom(body, {true, true, true, true});
+        b.rooms.back().inHoleOf = static_cast<int>(hall);
+        return true;
+    }
+
     /// Two beams end to end on an open edge, or side by side, flush with it from either side.
     void beamsThatTouchAtTheEdge()
     {
@@ -690,14 +818,14 @@ std::string columnId(std::size_t index)
     return fmt::format("column {}", index + 1);
 }
 
-/// The corners of a ring round the cells of a box that are in it, when it is a room's outline, or in one of the
-/// columns, when it is a hole's. Each corner has the id of the column along the edge that starts there if one column
-/// runs along all of that edge and the ring names it.
-std::string ringOf(const Building& b, const Box& box, const std::vector<std::size_t>& columns, bool isOutline,
+/// The corners of a ring round the cells of a box that are in it, when it is the room's outline, or in one of the
+/// columns, when it is a hole's without a room. Each corner has the id of the column along the edge that starts there
+/// if one column runs along all of that edge and the ring names it.
+std::string ringOf(const Building& b, const Box& box, const std::vector<std::size_t>& columns, const Room* room,
                    const std::function<bool()>& names)
 {
     std::string ring;
-    const auto corners = ringAround(box, maskOf(b, box, columns, isOutline));
+    const auto corners = ringAround(box, maskOf(b, box, columns, room));
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const auto [x, y] = corners[i];
         const auto [nextX, nextY] = corners[(i + 1) % corners.size()];
@@ -712,13 +840,18 @@ std::string ringOf(const Building& b, const Box& box, const std::vector<std::siz
     return ring;
 }
 
-/// The outline names some of the columns along it; a hole, all of them or none, as the first of its columns says.
+/// The outline names some of the columns along it; a hole, all of them or none, as the first of its columns says. A
+/// room in a hole of the outline is the hole's outline.
 std::string space(const Building& b, const Room& room)
 {
     const auto [notches, holes] = ringsOf(b, room);
     std::mt19937 naming(room.naming);
-    const std::string outline = ringOf(b, room.clear, notches, true, [&] { return naming() % 2 == 0; });
+    const std::string outline = ringOf(b, boundsOf(room), notches, &room, [&] { return naming() % 2 == 0; });
     std::string rings;
+    for (const Room& other : b.rooms)
+        if (other.inHoleOf >= 0 && &b.rooms[static_cast<std::size_t>(other.inHoleOf)] == &room)
+            rings += fmt::format("{}[{}]", rings.empty() ? "" : ", ",
+                                 ringOf(b, other.clear, {}, &other, [] { return false; }));
     for (const std::vector<std::size_t>& hole : holes) {
         Box around = b.columns[hole.front()].body;
         for (const std::size_t column : hole) {
@@ -728,7 +861,7 @@ std::string space(const Building& b, const Room& room)
         }
         const bool named = b.columns[hole.front()].ring == Column::named;
         rings +=
-            fmt::format("{}[{}]", rings.empty() ? "" : ", ", ringOf(b, around, hole, false, [&] { return named; }));
+            fmt::format("{}[{}]", rings.empty() ? "" : ", ", ringOf(b, around, hole, nullptr, [&] { return named; }));
     }
     return fmt::format(R"({{"id": "room {0}", "type": "space", "number": "{0}", "name": "Room {0}", "base": 0,
                            "height": 2.7, "outline": [{1}], "holes": [{2}]}})",
@@ -754,18 +887,27 @@ std::vector<std::string> elementsOf(const Building& b)
     const std::array sides{"south", "east", "north", "west"};
     for (std::size_t i = 0; i < sides.size(); ++i)
         elements.push_back(wall(sides[i], "Outer", corners[i], corners[(i + 1) % corners.size()]));
-    // A partition ends in the middle of the walls that it meets.
+    // A partition ends in the middle of the walls that it meets, or where it stops short of them.
     for (std::size_t i = 0; i < b.partitions.size(); ++i) {
         const Box& body = b.partitions[i];
         const std::string id = fmt::format("partition {}", i + 1);
-        if (body.y1 - body.y0 == d) {
+        if (!isAlongX(body)) {
             const int x = body.x0 + kInner / 2;
-            elements.push_back(wall(id, "Inner", {x, -half}, {x, d + half}, body.z1));
-        } else {
-            const int y = body.y0 + kInner / 2;
-            elements.push_back(wall(id, "Inner", {body.x0 == 0 ? -half : body.x0 - kInner / 2, y},
-                                    {body.x1 == w ? w + half : body.x1 + kInner / 2, y}, body.z1));
+            elements.push_back(wall(id, "Inner", {x, body.y0 == 0 ? -half : body.y0},
+                                    {x, body.y1 == d ? d + half : body.y1}, body.z1));
+            continue;
         }
+        const int y = body.y0 + kInner / 2;
+        const auto meetsOne = [&](int x, bool isWest) {
+            return std::any_of(b.partitions.begin(), b.partitions.end(), [&](const Box& other) {
+                return !isAlongX(other) && (isWest ? other.x1 : other.x0) == x && other.y0 <= y && y < other.y1;
+            });
+        };
+        const auto endAt = [&](int x, bool isWest) {
+            const int outward = isWest ? -1 : 1;
+            return x == (isWest ? 0 : w) ? x + outward * half : meetsOne(x, isWest) ? x + outward * kInner / 2 : x;
+        };
+        elements.push_back(wall(id, "Inner", {endAt(body.x0, true), y}, {endAt(body.x1, false), y}, body.z1));
     }
     const auto endOf = [&](std::size_t i) { return i + 1 < b.decks.size() ? b.decks[i + 1].from : w + kOuter; };
     for (std::size_t i = 0; i < b.decks.size(); ++i) {
@@ -872,12 +1014,15 @@ std::map<std::string, Areas> countCells(const Building& b)
         fill(beam, beam.z1 == kStorey ? kBeam : kHangingBeam);
     for (const Box& plinth : b.plinths)
         fill(plinth, kPlinth);
+    // A room in a hole of another's outline comes after it.
     for (std::size_t i = 0; i < b.rooms.size(); ++i) {
-        const Box& clear = b.rooms[i].clear;
-        for (int z = 0; z < sizeZ; ++z)
-            for (int y = clear.y0; y < clear.y1; ++y)
-                for (int x = clear.x0; x < clear.x1; ++x)
-                    roomAt[index(x, y, z)] = static_cast<std::int8_t>(i);
+        std::vector<Box> boxes{b.rooms[i].clear};
+        boxes.insert(boxes.end(), b.rooms[i].beyond.begin(), b.rooms[i].beyond.end());
+        for (const Box& box : boxes)
+            for (int z = 0; z < sizeZ; ++z)
+                for (int y = box.y0; y < box.y1; ++y)
+                    for (int x = box.x0; x < box.x1; ++x)
+                        roomAt[index(x, y, z)] = static_cast<std::int8_t>(i);
     }
 
     // Faces by room, surface and material: the walls' under none, and then those of the decks, the floor and the
@@ -979,14 +1124,19 @@ std::string conflictsOf(const Building& b)
     return lines;
 }
 
-/// A room without a deck, and without a beam, rightly has no ceiling to measure.
+/// A room without a deck, and without a beam, rightly has no ceiling to measure; one in a hole of another's outline,
+/// no wall.
 bool isForeseen(const CString& warning, const std::map<std::string, Areas>& counted)
 {
     return std::any_of(counted.begin(), counted.end(), [&](const auto& room) {
         const auto& [number, areas] = room;
-        const auto ceiling = areas.find({Surface::ceiling, ""});
-        return (ceiling == areas.end() || ceiling->second == 0) &&
-               warning == fmt::format(R"(room {0} "Room {0}" has no ceiling surface)", number);
+        std::vector<std::string> missing;
+        for (const Surface surface : {Surface::wall, Surface::floor, Surface::ceiling})
+            if (const auto found = areas.find({surface, ""}); found == areas.end() || found->second == 0)
+                missing.emplace_back(surface == Surface::wall ? "wall"
+                                                              : kSurfaceNames[static_cast<std::size_t>(surface)]);
+        return !missing.empty() &&
+               warning == fmt::format(R"(room {0} "Room {0}" has no {1} surface)", number, fmt::join(missing, " or "));
     });
 }
 
@@ -1054,8 +1204,8 @@ protected:
         return lines;
     }
 
-    /// Takes beams, columns, plinths and joints of the decks away for as long as the figure on the first line of the
-    /// differences still differs the same way.
+    /// Takes beams, columns, plinths, joints of the decks and rooms in holes away for as long as the figure on the
+    /// first line of the differences still differs the same way.
     Building smallest(Building building, const Placement& placement, const std::string& lines)
     {
         const std::string first = lines.substr(0, lines.find('\n'));
@@ -1079,8 +1229,14 @@ protected:
             }
             return false;
         };
+        // Rooms in holes come last, and none is a hall of another.
+        const auto inHoles = [&] {
+            return static_cast<std::size_t>(std::find_if(building.rooms.begin(), building.rooms.end(),
+                                                         [](const Room& room) { return room.inHoleOf >= 0; }) -
+                                            building.rooms.begin());
+        };
         while (lessOf(&Building::beams) || lessOf(&Building::columns) || lessOf(&Building::plinths) ||
-               lessOf(&Building::decks, 1)) {
+               lessOf(&Building::decks, 1) || lessOf(&Building::rooms, inHoles())) {
         }
         return building;
     }
