@@ -63,6 +63,10 @@ public:
     struct Modifier {
         eSubAreaType type;
         Tessor::Body body;
+        /// Whether it stands at the room's side, as a wall's does or a column's measured with the walls: the outline
+        /// may run round it, and the room still holds the floor under it. A slab's lies in the room as far as the
+        /// outline goes.
+        bool isAtTheSide;
     };
 
     VyrDbObjectId mId;

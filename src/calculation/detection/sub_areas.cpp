@@ -7,12 +7,13 @@
 namespace detection {
 namespace {
 
-void addRoomModifiers(CsDbCacheDataRoom& room, CsDbCacheDataEntity& element, const CsDbModifiers& modifiers)
+void addRoomModifiers(CsDbCacheDataRoom& room, CsDbCacheDataEntity& element, const CsDbModifiers& modifiers,
+                      bool isAtTheSide)
 {
     for (const auto& [body, ownerId] : modifiers.mAdditive)
         if (!body.isEmpty())
             room.mModifiers.push_back({ownerId.isNull() ? eSubAreaModifierSelf : eSubAreaModifierOther,
-                                       body.transformed(element.placement())});
+                                       body.transformed(element.placement()), isAtTheSide});
 }
 
 /// Null for a modifier that does not reach the room, or whose owner is a sub area already.
@@ -130,10 +131,11 @@ CsDbCacheDataEntity& mergeInto(CsDbCacheDataEntity& host, const VyrDbObjectId& n
 
 void collectEntityModifiers(CsDbCacheDataRoom& room, EntityCacheMap& elements)
 {
+    const bool isAtTheSide = &elements == &room.mWallCaches;
     for (auto& [id, element] : elements) {
         const CsDbModifiers& separate = element.shape().separateModifiers();
-        addRoomModifiers(room, element, separate);
-        addRoomModifiers(room, element, element.shape().appliedModifiers());
+        addRoomModifiers(room, element, separate, isAtTheSide);
+        addRoomModifiers(room, element, element.shape().appliedModifiers(), isAtTheSide);
 
         for (const auto& modifier : separate.mAdditive)
             if (auto* subArea = addModifierSubArea(room, element, modifier))

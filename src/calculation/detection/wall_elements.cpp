@@ -68,7 +68,8 @@ void addMergedElementsAsModifiers(CsDbCacheDataRoom& room)
 {
     for (const auto& id : room.mMergedElementIds) {
         CsDbCacheDataEntity element(id, room.ecsMatInv());
-        room.mModifiers.push_back({eSubAreaMerged, isColumn(id) ? element.bodyOriginal() : element.bodyWorking()});
+        room.mModifiers.push_back(
+            {eSubAreaMerged, isColumn(id) ? element.bodyOriginal() : element.bodyWorking(), true});
     }
 }
 

@@ -158,10 +158,12 @@ KxArray<VyrGeProfile> partsOf(VyrGeProfile area)
     return parts;
 }
 
-void includeFootprint(VyrGeProfile& profile, VyrGeProfile footprint, WallsBeside& walls)
+void includeFootprint(VyrGeProfile& profile, VyrGeProfile footprint, WallsBeside& walls, bool fillsRecesses)
 {
     // The footprint is clear of the walls, but not its outer rings where it has holes: a wall or a column may stand on
-    // the modifier there, and the room runs round that. The rest of a hole is the modifier's own, and floor.
+    // the modifier there, and the room runs round that. The rest of a hole is the modifier's own, and floor. Only what
+    // stands at the room's side fills a recess of the outline: a slab's modifier beyond it lies under the next room,
+    // or in a hole of the outline, even where that lies between the outline and the walls.
     const bool hasHoles = std::ranges::any_of(footprint.rings(), [](const auto& ring) { return ring.area() < 0; });
     for (std::size_t index = footprint.rings().size(); index-- > 0;) {
         VyrGeRing ring = footprint.removeRingAt(index);
@@ -171,7 +173,7 @@ void includeFootprint(VyrGeProfile& profile, VyrGeProfile footprint, WallsBeside
                 adopt(profile, profile.subtract(*standing));
             continue;
         }
-        if (!CsDbGeoFace3dManager::areVyrRingsTouching(ring, profile))
+        if (!fillsRecesses || !CsDbGeoFace3dManager::areVyrRingsTouching(ring, profile))
             continue;
         auto outside = VyrGeProfile(std::move(ring)).subtract(profile);
         if (outside && hasHoles)
@@ -204,7 +206,7 @@ VyrGeProfile deriveWorkingProfile(CsDbCacheDataRoom& room)
     closeHolesOfFilteredElements(room, profile);
     WallsBeside walls(room);
     for (auto& modifier : room.mModifiers)
-        includeFootprint(profile, walls.footprintOf(modifier.body), walls);
+        includeFootprint(profile, walls.footprintOf(modifier.body), walls, modifier.isAtTheSide);
     profile.normalize();
     return profile;
 }

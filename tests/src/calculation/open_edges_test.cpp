@@ -92,14 +92,14 @@ struct Areas {
 
 class OpenEdges : public PlacedModuleTest {
 protected:
-    void calculate(const Plan& plan, bool separately)
+    void calculate(const Plan& plan, bool separately, const CStringArray& warnings = {})
     {
         open(plan, GetParam());
         VyrRbkSettingsData settings;
         settings.mBodyModifierSubAreas = settings.mInterferenceSubAreas = separately;
         VyrDbVarsRoombook::get(OpenMode::write, true)->setSettingsData(settings);
         mBook = app::calculate();
-        EXPECT_THAT(mBook.warnings, IsEmpty());
+        EXPECT_THAT(mBook.warnings, ElementsAreArray(warnings));
     }
 
     Areas areasOf(std::string_view number)
@@ -658,6 +658,50 @@ TEST_P(OpenEdges, ABeamThatEndsOnTheEdgeOverALowColumnOfTheNextRoomShowsItsEndTh
         // Of the beam 4 long in the room: its sides, and its end 0.2 wide and 0.3 deep, once over both rooms.
         EXPECT_NEAR(areasOf("102").ceiling, 16 + 2 * 4 * 0.3 + 0.2 * 0.3, kTolerance);
         EXPECT_NEAR(areasOf("101").ceiling, 16, kTolerance);
+    }
+}
+
+TEST_P(OpenEdges, APlinthUnderTheNextRoomLeavesItsFloorAndCeilingToThatRoom)
+{
+    // Room 102, 2 by 2, is drawn in a hole of room 101, 8 by 4, from x = 3 to 5 and y = 1 to 3, or in a notch of its
+    // outline against the south wall, from y = 0 to 2. A plinth 0.2 high covers it, and runs on into room 101, which
+    // sees the plinth's sides and top there. No wall bounds room 102 in the hole.
+    const Plan inHole = Plan()
+                            .shell(8, 4)
+                            .space("101", {{0, 0}, {8, 0}, {8, 4}, {0, 4}})
+                            .change("room 101", R"({"holes": [[[3, 1], [5, 1], [5, 3], [3, 3]]]})")
+                            .space("102", {{3, 1}, {5, 1}, {5, 3}, {3, 3}});
+    const Plan inNotch = Plan()
+                             .shell(8, 4)
+                             .space("101", {{0, 0}, {3, 0}, {3, 2}, {5, 2}, {5, 0}, {8, 0}, {8, 4}, {0, 4}})
+                             .space("102", {{3, 0}, {5, 0}, {5, 2}, {3, 2}});
+    constexpr double kHigh = 0.2;
+    struct Case {
+        const char* name;
+        Plan plan;
+        Box plinth;
+        Areas in101, in102;
+        CStringArray warnings;
+    };
+    const CStringArray noWall{R"(room 102 "Room 102" has no wall surface)"};
+    for (const auto& [name, plan, plinth, in101, in102, warnings] : {
+             Case{"in the hole, from the south wall",
+                  inHole,
+                  {"add", {4, 1.75, 0}, {3, 3.5, kHigh}},
+                  {kWalls * 2 - 3 * kHigh, 28 + (3 + 2 * 3.5) * kHigh, 28},
+                  {0, 4, 4},
+                  noWall},
+             {"in the notch",
+              inNotch,
+              {"add", {4, 1.25, 0}, {3, 2.5, kHigh}},
+              {kWalls * 2 - 2 * Plan::kHeight - kHigh, 28 + (3 + 2 * 2.5) * kHigh, 28},
+              {2 * Plan::kHeight - 2 * kHigh, 4, 4}},
+         }) {
+        for (const auto& [drawn, order] : Plan(plan).change("floor", modifiers({plinth})).inBothOrders()) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, order));
+            calculate(drawn, true, warnings);
+            expectAreas(in101, in102);
+        }
     }
 }
 
