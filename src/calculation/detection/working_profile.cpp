@@ -234,9 +234,17 @@ Tessor::Body airBeyondOpenEdges(CsDbCacheDataRoom& room, const Candidates& stand
     constexpr double kReach = 0.05;
     if (!hasPieces(room))
         return {};
-    const Box3 shell = room.bodyClosedShellOriginal().interval();
+    // A piece that covers all of the floor or of the ceiling shows its sides at the edge below or above the shell.
+    Box3 shell = room.bodyClosedShellOriginal().interval();
     if (shell.isEmpty())
         return {};
+    for (auto* elements : {&room.mFloorCaches, &room.mCeilingCaches})
+        for (auto& [id, element] : *elements)
+            for (auto& piece : element.mSubAreas)
+                if (const Box3 extent = piece.bodyWorking().interval(); piece.mCutFromRoom && !extent.isEmpty()) {
+                    shell.min.z = std::min(shell.min.z, extent.min.z);
+                    shell.max.z = std::max(shell.max.z, extent.max.z);
+                }
     Box3 around = shell.grown(inDrawingUnits(kReach));
     around.min.z = shell.min.z;
     around.max.z = shell.max.z;

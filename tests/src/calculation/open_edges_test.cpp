@@ -24,6 +24,22 @@ Plan partitionedPlan()
         .space("102", {{4.2, 0}, {8.2, 0}, {8.2, 4}, {4.2, 4}}, {"south", "east", "north", "partition"});
 }
 
+/// Room 102, 2 by 2, drawn in a hole of room 101, 8 by 4, from x = 3 to 5 and y = 1 to 3, where no wall bounds it; or
+/// in a notch of room 101's outline against the south wall, from y = 0 to 2.
+Plan nextRoomIn(bool hole)
+{
+    if (hole)
+        return Plan()
+            .shell(8, 4)
+            .space("101", {{0, 0}, {8, 0}, {8, 4}, {0, 4}})
+            .change("room 101", R"({"holes": [[[3, 1], [5, 1], [5, 3], [3, 3]]]})")
+            .space("102", {{3, 1}, {5, 1}, {5, 3}, {3, 3}});
+    return Plan()
+        .shell(8, 4)
+        .space("101", {{0, 0}, {3, 0}, {3, 2}, {5, 2}, {5, 0}, {8, 0}, {8, 4}, {0, 4}})
+        .space("102", {{3, 0}, {5, 0}, {5, 2}, {3, 2}});
+}
+
 /// A body modifier, a box "placed as a block is".
 struct Box {
     std::string_view operation;
@@ -661,43 +677,51 @@ TEST_P(OpenEdges, ABeamThatEndsOnTheEdgeOverALowColumnOfTheNextRoomShowsItsEndTh
     }
 }
 
-TEST_P(OpenEdges, APlinthUnderTheNextRoomLeavesItsFloorAndCeilingToThatRoom)
+TEST_P(OpenEdges, WhatCoversARoomInAHoleOrANotchIsThatRoomsWithItsSidesAtItsEdge)
 {
-    // Room 102, 2 by 2, is drawn in a hole of room 101, 8 by 4, from x = 3 to 5 and y = 1 to 3, or in a notch of its
-    // outline against the south wall, from y = 0 to 2. A plinth 0.2 high covers it, and runs on into room 101, which
-    // sees the plinth's sides and top there. No wall bounds room 102 in the hole.
-    const Plan inHole = Plan()
-                            .shell(8, 4)
-                            .space("101", {{0, 0}, {8, 0}, {8, 4}, {0, 4}})
-                            .change("room 101", R"({"holes": [[[3, 1], [5, 1], [5, 3], [3, 3]]]})")
-                            .space("102", {{3, 1}, {5, 1}, {5, 3}, {3, 3}});
-    const Plan inNotch = Plan()
-                             .shell(8, 4)
-                             .space("101", {{0, 0}, {3, 0}, {3, 2}, {5, 2}, {5, 0}, {8, 0}, {8, 4}, {0, 4}})
-                             .space("102", {{3, 0}, {5, 0}, {5, 2}, {3, 2}});
+    // A plinth or a drop panel 0.2 high covers all of room 102, or the plinth runs on from the hole to the south wall,
+    // or it covers room 102 and runs on into room 101 all round. Its top and its sides on room 102's edge are room
+    // 102's, the rest room 101's: neither room's outline grows over the other.
+    const Plan inHole = nextRoomIn(true), inNotch = nextRoomIn(false);
     constexpr double kHigh = 0.2;
     struct Case {
         const char* name;
         Plan plan;
-        Box plinth;
         Areas in101, in102;
         CStringArray warnings;
     };
     const CStringArray noWall{R"(room 102 "Room 102" has no wall surface)"};
-    for (const auto& [name, plan, plinth, in101, in102, warnings] : {
-             Case{"in the hole, from the south wall",
-                  inHole,
-                  {"add", {4, 1.75, 0}, {3, 3.5, kHigh}},
-                  {kWalls * 2 - 3 * kHigh, 28 + (3 + 2 * 3.5) * kHigh, 28},
-                  {0, 4, 4},
+    for (const auto& [name, plan, in101, in102, warnings] : {
+             Case{"a plinth in the hole",
+                  Plan(inHole).change("floor", modifier("add", {4, 2, 0}, {2, 2, kHigh})),
+                  {kWalls * 2, 28, 28},
+                  {0, 4 + 8 * kHigh, 4},
                   noWall},
-             {"in the notch",
-              inNotch,
-              {"add", {4, 1.25, 0}, {3, 2.5, kHigh}},
+             {"a drop panel in the hole",
+              Plan(inHole).change("ceiling", modifier("add", {4, 2, Plan::kHeight - kHigh}, {2, 2, kHigh})),
+              {kWalls * 2, 28, 28},
+              {0, 4, 4 + 8 * kHigh},
+              noWall},
+             {"a plinth from the hole to the south wall",
+              Plan(inHole).change("floor", modifier("add", {4, 1.5, 0}, {2, 3, kHigh})),
+              {kWalls * 2 - 2 * kHigh, 28 + 2 * kHigh, 28},
+              {0, 4 + 6 * kHigh, 4},
+              noWall},
+             {"a plinth in the notch",
+              Plan(inNotch).change("floor", modifier("add", {4, 1, 0}, {2, 2, kHigh})),
+              {kWalls * 2 - 2 * Plan::kHeight, 28, 28},
+              {2 * Plan::kHeight - 2 * kHigh, 4 + 6 * kHigh, 4}},
+             {"a plinth over the hole and round it",
+              Plan(inHole).change("floor", modifier("add", {4, 1.75, 0}, {3, 3.5, kHigh})),
+              {kWalls * 2 - 3 * kHigh, 28 + (3 + 2 * 3.5) * kHigh, 28},
+              {0, 4, 4},
+              noWall},
+             {"a plinth over the notch and round it",
+              Plan(inNotch).change("floor", modifier("add", {4, 1.25, 0}, {3, 2.5, kHigh})),
               {kWalls * 2 - 2 * Plan::kHeight - kHigh, 28 + (3 + 2 * 2.5) * kHigh, 28},
               {2 * Plan::kHeight - 2 * kHigh, 4, 4}},
          }) {
-        for (const auto& [drawn, order] : Plan(plan).change("floor", modifiers({plinth})).inBothOrders()) {
+        for (const auto& [drawn, order] : plan.inBothOrders()) {
             SCOPED_TRACE(fmt::format("{}, {}", name, order));
             calculate(drawn, true, warnings);
             expectAreas(in101, in102);
