@@ -706,7 +706,10 @@ void buildShells(CsDbCacheDataRoom& room, const Candidates& standing, const Room
     reach.besideOutline = std::move(beamsBeside.plan);
     // What the room sees: its working shell, and what of each beam beside the outline lies behind the faces that the
     // beam shows it, whether or not the beam also runs on into the room. Where a wall reaches up into the beam, the
-    // face is the wall's up to its top, and the beam's above.
+    // face is the wall's up to its top, and the beam's above. A wall's face beside the outline is no room's, and
+    // loses nothing there.
+    for (auto& [id, wall] : room.mWallCaches)
+        fitMergedPieces(room, wall, room.bodyClosedShellWorking());
     Tessor::Body seen = room.bodyClosedShellWorking();
     if (!reach.besideOutline.isEmpty()) {
         Tessor::Body beside = reach.besideOutline.extrude(kZAxis * height);
@@ -714,9 +717,9 @@ void buildShells(CsDbCacheDataRoom& room, const Candidates& standing, const Room
             bodies::subtract(beside, wall.bodyWorking());
         bodies::unite(seen, beside);
     }
-    for (auto* hosts : {&room.mWallCaches, &room.mFloorCaches, &room.mCeilingCaches})
-        for (auto& [id, host] : *hosts)
-            fitMergedPieces(room, host, seen);
+    for (auto* slabs : {&room.mFloorCaches, &room.mCeilingCaches})
+        for (auto& [id, slab] : *slabs)
+            fitMergedPieces(room, slab, seen);
     reach.beyondOpenEdges = airBeyondOpenEdges(room, standing);
     reach.towerOfFreeBeams = towerOfFreeBeams(room, reach);
     room.mReach = std::move(reach);

@@ -847,6 +847,24 @@ TEST_P(Measuring, AWallThatReachesUpIntoTheBeamOnItHasItsFaceUpToItsTopAndTheBea
             EXPECT_NEAR(figures("102").ceiling, ceilings[1], kTolerance);
         }
     }
+    // A beam 0.2 deep hangs free on the whole partition 2.3 high, or on one 2.4 high that reaches up into it, under a
+    // beam across both rooms, flush with the east wall or the west, 0.3 wide and as deep, under the deck. What that
+    // covers of the end walls beside the partition is no room's: each room's walls lose the cross beam's side on the
+    // end wall and its end on the outer one.
+    const std::string resting = Beam{.depth = 0.2}.between({-0.15, 2.1, 2.5}, {4.15, 2.1, 2.5});
+    for (const double x : {3.85, 0.15}) {
+        const std::string across =
+            Beam{.id = "across", .width = 0.3, .depth = 0.2}.between({x, -0.15, 2.7}, {x, 4.35, 2.7});
+        for (const double partition : {2.3, 2.4}) {
+            const double walls = 8 * Plan::kHeight + 4 * partition - 2 * 0.2 - 0.3 * 0.2;
+            for (const auto& [drawn, order] : partedRooms(partition).add(resting).add(across).inBothOrders()) {
+                SCOPED_TRACE(fmt::format("crossed at x = {}, the partition {} high, {}", x, partition, order));
+                calculate(drawn);
+                EXPECT_NEAR(figures("101").walls, walls, kTolerance);
+                EXPECT_NEAR(figures("102").walls, walls, kTolerance);
+            }
+        }
+    }
     // Round a stub 2.6 high that ends where the beam on it ends: walls 43.74 outside and the stub's two sides and end;
     // the ceiling the deck, and the beam's sides and end above the stub.
     for (const auto& [drawn, order] :
