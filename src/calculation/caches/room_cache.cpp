@@ -42,8 +42,8 @@ Tessor::Body& CsDbCacheDataRoom::bodyAroundPieces()
 {
     return lazy(mBodyAroundPieces, [&] {
         Tessor::Body air = bodyClosedShellOriginal();
-        if (!mReach.beyondOpenEdges.isEmpty())
-            CsDbGeoFace3dManager::instance().safeBodyBoolOperation(air, mReach.beyondOpenEdges,
+        if (!mAir.beyondOpenEdges.isEmpty())
+            CsDbGeoFace3dManager::instance().safeBodyBoolOperation(air, mAir.beyondOpenEdges,
                                                                    Tessor::BoolOperType::unite);
         return air;
     });
@@ -51,9 +51,9 @@ Tessor::Body& CsDbCacheDataRoom::bodyAroundPieces()
 
 Tessor::Body& CsDbCacheDataRoom::bodyAround(const Tessor::Body& piece)
 {
-    if (mReach.besideOutline.isEmpty() || mProfileWorking.rings().empty())
+    if (mAir.besideOutline.isEmpty() || mProfileWorking.rings().empty())
         return bodyAroundPieces();
-    return bodies::overlap(piece, mReach.towerOverOutline) ? bodyAroundPieces() : bodyClosedShellOriginal();
+    return bodies::overlap(piece, mAir.towerOverOutline) ? bodyAroundPieces() : bodyClosedShellOriginal();
 }
 
 VyrDbObjectId CsDbCacheDataRoom::elementAlong(const VyrGeSegment& edge) const

@@ -10,8 +10,9 @@
 /// Detection fills it all in, and measuring reads it.
 class CsDbCacheDataRoom {
 public:
-    /// Where the room's air reaches past its working outline, or shows it what stands there.
-    struct Reach {
+    /// Where the room's air reaches past its working outline, or shows it what stands there, and the towers in which
+    /// measuring looks for what stands in that air.
+    struct Air {
         /// Where the room goes on over the columns that its outline runs round without naming one alone all round.
         VyrGeProfile overColumns;
         /// Where beams that rest on walls lower than the room, beside its outline, show it their faces: what of them
@@ -84,7 +85,7 @@ public:
     CsArray<VyrDbObjectId> mMergedElementIds; ///< stub walls and columns that are measured with the walls they stand on
     CsArray<Modifier> mModifiers;
     /// Set once, with the shells.
-    Reach mReach;
+    Air mAir;
 
 private:
     CsDbCacheDataEntity& cacheIn(EntityCacheMap& caches, const VyrDbObjectId& id);

@@ -471,7 +471,7 @@ struct BeamsBeside {
 /// the outline at its face. What of it lies behind the faces that it shows the room above a wall is the room's to
 /// measure, as the next room measures what lies behind its own. Within a wall the beam shows no face, and beyond an
 /// open edge it stands in the next room.
-BeamsBeside findBeamsBesideOutline(CsDbCacheDataRoom& room, const CsDbCacheDataRoom::Reach& reach)
+BeamsBeside findBeamsBesideOutline(CsDbCacheDataRoom& room, const CsDbCacheDataRoom::Air& air)
 {
     // Where the beam runs on from the room, its section touches the part in the room, which the original shell leaves
     // out.
@@ -488,7 +488,7 @@ BeamsBeside findBeamsBesideOutline(CsDbCacheDataRoom& room, const CsDbCacheDataR
     // beyond the outline may still show the room a face there.
     for (Beam& beam : beams)
         if (!beam.body.isEmpty())
-            bodies::subtract(beam.body, reach.towerOverOutline);
+            bodies::subtract(beam.body, air.towerOverOutline);
     beams.removeIf([](const Beam& beam) { return beam.body.isEmpty(); });
     BeamsBeside beside;
     if (beams.empty())
@@ -542,10 +542,10 @@ void fitMergedPieces(CsDbCacheDataRoom& room, CsDbCacheDataEntity& host, const T
 }
 
 /// The outer edge of the working profile, with where the room goes on over the columns that it runs round.
-VyrGeProfile outlineOverColumns(const CsDbCacheDataRoom& room, const CsDbCacheDataRoom::Reach& reach)
+VyrGeProfile outlineOverColumns(const CsDbCacheDataRoom& room, const CsDbCacheDataRoom::Air& air)
 {
     VyrGeProfile outline(room.mProfileWorking.rings().front());
-    uniteInto(outline, reach.overColumns);
+    uniteInto(outline, air.overColumns);
     return outline;
 }
 
@@ -553,7 +553,7 @@ VyrGeProfile outlineOverColumns(const CsDbCacheDataRoom& room, const CsDbCacheDa
 /// hole: they are none of the room. It runs round the elements that a hole's edges name, and the columns over which
 /// its air goes on; a column that only touches a hole's edge stands in the hole, and over it the air is no one's, or
 /// that of the room drawn there.
-VyrGeProfile voidsOf(CsDbCacheDataRoom& room, const CsDbCacheDataRoom::Reach& reach)
+VyrGeProfile voidsOf(CsDbCacheDataRoom& room, const CsDbCacheDataRoom::Air& air)
 {
     VyrGeProfile voids;
     const auto& rings = room.mProfileWorking.rings();
@@ -565,22 +565,22 @@ VyrGeProfile voidsOf(CsDbCacheDataRoom& room, const CsDbCacheDataRoom::Reach& re
         for (auto& [id, wall] : room.mWallCaches)
             if (open && named.contains(id) && open->getExtents().overlaps(wall.profileProjection().getExtents()))
                 open = open->subtract(wall.profileProjection());
-        if (open && !reach.overColumns.isEmpty())
-            open = open->subtract(reach.overColumns);
+        if (open && !air.overColumns.isEmpty())
+            open = open->subtract(air.overColumns);
         if (open)
             voids.appendRings(std::move(*open));
     }
     return voids;
 }
 
-Tessor::Body towerOfFreeBeams(CsDbCacheDataRoom& room, const CsDbCacheDataRoom::Reach& reach)
+Tessor::Body towerOfFreeBeams(CsDbCacheDataRoom& room, const CsDbCacheDataRoom::Air& air)
 {
     if (room.mProfileWorking.rings().empty())
         return {};
-    VyrGeProfile plan = outlineOverColumns(room, reach);
-    uniteInto(plan, reach.besideOutline);
+    VyrGeProfile plan = outlineOverColumns(room, air);
+    uniteInto(plan, air.besideOutline);
     Tessor::Body tower = towerOn(plan);
-    if (const VyrGeProfile voids = voidsOf(room, reach); !voids.isEmpty())
+    if (const VyrGeProfile voids = voidsOf(room, air); !voids.isEmpty())
         bodies::subtract(tower, towerOn(voids));
     return tower;
 }
@@ -679,9 +679,9 @@ void buildShells(CsDbCacheDataRoom& room, const Candidates& standing, const Room
     const double height = heightOf(room);
     ColumnsInOutline columns(room);
     room.mBodyClosedShellOriginal = room.mBodyClosedShellWorking = shellOf(room, columns, height);
-    CsDbCacheDataRoom::Reach reach{.overColumns = columns.filled()};
+    CsDbCacheDataRoom::Air air{.overColumns = columns.filled()};
     if (!room.mProfileWorking.rings().empty())
-        reach.towerOverOutline = towerOn(outlineOverColumns(room, reach));
+        air.towerOverOutline = towerOn(outlineOverColumns(room, air));
     addPiecesInHoles(room, columns, height);
     // A room reaches up to the slab or roof above it, or to the base of a room drawn above it, whichever comes first.
     if (const Tessor::Body above = roomsAbove.over(room, height); !above.isEmpty())
@@ -698,12 +698,12 @@ void buildShells(CsDbCacheDataRoom& room, const Candidates& standing, const Room
     subtractModifiers(room);
     subtractFloorsAndCeilings(room);
     dropSealedLofts(room);
-    BeamsBeside beamsBeside = findBeamsBesideOutline(room, reach);
+    BeamsBeside beamsBeside = findBeamsBesideOutline(room, air);
     for (auto* slabs : {&room.mFloorCaches, &room.mCeilingCaches}) {
         reachIntoNiches(room, *slabs);
         dropUntouched(room, *slabs, beamsBeside.ceilingIds);
     }
-    reach.besideOutline = std::move(beamsBeside.plan);
+    air.besideOutline = std::move(beamsBeside.plan);
     // What the room sees: its working shell, and what of each beam beside the outline lies behind the faces that the
     // beam shows it, whether or not the beam also runs on into the room. Where a wall reaches up into the beam, the
     // face is the wall's up to its top, and the beam's above. A wall's face beside the outline is no room's, and
@@ -711,8 +711,8 @@ void buildShells(CsDbCacheDataRoom& room, const Candidates& standing, const Room
     for (auto& [id, wall] : room.mWallCaches)
         fitMergedPieces(room, wall, room.bodyClosedShellWorking());
     Tessor::Body seen = room.bodyClosedShellWorking();
-    if (!reach.besideOutline.isEmpty()) {
-        Tessor::Body beside = reach.besideOutline.extrude(kZAxis * height);
+    if (!air.besideOutline.isEmpty()) {
+        Tessor::Body beside = air.besideOutline.extrude(kZAxis * height);
         for (auto& [id, wall] : room.mWallCaches)
             bodies::subtract(beside, wall.bodyWorking());
         bodies::unite(seen, beside);
@@ -720,9 +720,9 @@ void buildShells(CsDbCacheDataRoom& room, const Candidates& standing, const Room
     for (auto* slabs : {&room.mFloorCaches, &room.mCeilingCaches})
         for (auto& [id, slab] : *slabs)
             fitMergedPieces(room, slab, seen);
-    reach.beyondOpenEdges = airBeyondOpenEdges(room, standing);
-    reach.towerOfFreeBeams = towerOfFreeBeams(room, reach);
-    room.mReach = std::move(reach);
+    air.beyondOpenEdges = airBeyondOpenEdges(room, standing);
+    air.towerOfFreeBeams = towerOfFreeBeams(room, air);
+    room.mAir = std::move(air);
 }
 
 } // namespace detection

@@ -99,7 +99,7 @@ std::optional<VyrRbkFaceData> partOf(const VyrRbkFaceData& face, const KxGePlane
 /// working shell, where the outline does not run round it, the room does not see.
 Tessor::Body partInRoom(CsDbCacheDataRoom& room, Tessor::Body beam)
 {
-    bodies::intersect(beam, room.mReach.towerOfFreeBeams);
+    bodies::intersect(beam, room.mAir.towerOfFreeBeams);
     for (auto& [id, wall] : room.mWallCaches)
         if (bodies::overlap(beam, wall.bodyWorking()) &&
             !bodies::overlap(wall.bodyWorking(), room.bodyClosedShellWorking()))
