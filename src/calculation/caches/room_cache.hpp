@@ -2,6 +2,8 @@
 
 #include "calculation/caches/entity_cache.hpp"
 
+#include <map>
+
 /// The geometry of one room, in the room's own coordinates: its outline, the elements that detection found around it,
 /// two closed shells of the air between them, and where that air reaches past the outline.
 ///
@@ -23,9 +25,12 @@ public:
         /// All that stands within the outer edge of the working profile or over the columns that it runs round in a
         /// notch, at any height, its holes included.
         Tessor::Body towerOverOutline;
-        /// Where a free beam is the room's: in that tower, and beside the outline where a beam on a wall bounds the
-        /// room's air, but not over a hole of the outline that the room does not run round.
+        /// Where a free beam is the room's: in that tower, but not over a hole of the outline that the room does not
+        /// run round.
         Tessor::Body towerOfFreeBeams;
+        /// The same for each free beam that bounds the room's air beside the outline, on a wall there, with what of
+        /// that beam lies behind its faces there.
+        std::map<VyrDbObjectId, Tessor::Body> towersOfFreeBeamsBeside;
     };
 
     CsDbCacheDataRoom() = default;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <vector>
 
 namespace detection {
@@ -463,6 +464,8 @@ void dropSealedLofts(CsDbCacheDataRoom& room)
 struct BeamsBeside {
     /// What of them lies behind the faces that they show the room.
     VyrGeProfile plan;
+    /// The same for each beam alone.
+    std::map<VyrDbObjectId, VyrGeProfile> planOf;
     /// The ceilings that hold them, which may meet the room only along an edge.
     CsArray<VyrDbObjectId> ceilingIds;
 };
@@ -477,12 +480,12 @@ BeamsBeside findBeamsBesideOutline(CsDbCacheDataRoom& room, const CsDbCacheDataR
     // out.
     const Tessor::Body& shell = room.bodyClosedShellOriginal();
     struct Beam {
-        VyrDbObjectId ceilingId;
+        VyrDbObjectId ceilingId, beamId;
         Tessor::Body body;
     };
     CsArray<Beam> beams;
-    forEachBeamPart(room, [&](const VyrDbObjectId& ceilingId, const VyrDbObjectId&, Tessor::Body& part) {
-        beams.push_back({ceilingId, part});
+    forEachBeamPart(room, [&](const VyrDbObjectId& ceilingId, const VyrDbObjectId& beamId, Tessor::Body& part) {
+        beams.push_back({ceilingId, beamId, part});
     });
     // What of a beam stands in the room, hanging free or under a ceiling, has left the shells already; what runs on
     // beyond the outline may still show the room a face there.
@@ -498,7 +501,7 @@ BeamsBeside findBeamsBesideOutline(CsDbCacheDataRoom& room, const CsDbCacheDataR
     for (auto& [id, wall] : room.mWallCaches)
         if (!isFreeColumn(wall))
             uniteInto(walls, cleanShadowOf(wall));
-    for (auto& [ceilingId, beam] : beams) {
+    for (auto& [ceilingId, beamId, beam] : beams) {
         for (auto& [id, wall] : room.mWallCaches)
             bodies::subtract(beam, wall.bodyWorking());
         const Box3 box = beam.interval();
@@ -514,6 +517,7 @@ BeamsBeside findBeamsBesideOutline(CsDbCacheDataRoom& room, const CsDbCacheDataR
             if (!overWalls || overWalls->area() <= Tessor::gEpsAbs * plan.length())
                 continue;
             uniteInto(beside.plan, *overWalls);
+            uniteInto(beside.planOf[beamId], *overWalls);
             beside.ceilingIds.appendUnique(ceilingId);
         }
     }
@@ -573,16 +577,30 @@ VyrGeProfile voidsOf(CsDbCacheDataRoom& room, const CsDbCacheDataRoom::Air& air)
     return voids;
 }
 
-Tessor::Body towerOfFreeBeams(CsDbCacheDataRoom& room, const CsDbCacheDataRoom::Air& air)
+/// Where free beams are the room's: over the outline, and a beam that bounds the room's air beside it also behind its
+/// own faces there, but not behind another's that it crosses. None is the room's over a hole of the outline that the
+/// room does not run round.
+void findTowersOfFreeBeams(CsDbCacheDataRoom& room, CsDbCacheDataRoom::Air& air,
+                           const std::map<VyrDbObjectId, VyrGeProfile>& besideOutline)
 {
     if (room.mProfileWorking.rings().empty())
-        return {};
-    VyrGeProfile plan = outlineOverColumns(room, air);
-    uniteInto(plan, air.besideOutline);
-    Tessor::Body tower = towerOn(plan);
-    if (const VyrGeProfile voids = voidsOf(room, air); !voids.isEmpty())
-        bodies::subtract(tower, towerOn(voids));
-    return tower;
+        return;
+    const VyrGeProfile outline = outlineOverColumns(room, air);
+    const VyrGeProfile voids = voidsOf(room, air);
+    const auto towerOver = [&](const VyrGeProfile& plan) {
+        Tessor::Body tower = towerOn(plan);
+        if (!voids.isEmpty())
+            bodies::subtract(tower, towerOn(voids));
+        return tower;
+    };
+    air.towerOfFreeBeams = towerOver(outline);
+    for (const auto& [id, beside] : besideOutline) {
+        if (!room.mCeilingCaches.contains(id))
+            continue;
+        VyrGeProfile plan = outline;
+        uniteInto(plan, beside);
+        air.towersOfFreeBeamsBeside.emplace(id, towerOver(plan));
+    }
 }
 
 } // namespace
@@ -721,7 +739,7 @@ void buildShells(CsDbCacheDataRoom& room, const Candidates& standing, const Room
         for (auto& [id, slab] : *slabs)
             fitMergedPieces(room, slab, seen);
     air.beyondOpenEdges = airBeyondOpenEdges(room, standing);
-    air.towerOfFreeBeams = towerOfFreeBeams(room, air);
+    findTowersOfFreeBeams(room, air, beamsBeside.planOf);
     room.mAir = std::move(air);
 }
 

@@ -96,10 +96,14 @@ std::optional<VyrRbkFaceData> partOf(const VyrRbkFaceData& face, const KxGePlane
 /// there; over a column lower than the room it is the room's, and over a hole that the room does not run round it
 /// is no one's. Within an element that the outline runs round, as a column in a hole, it is hidden, and a face of it
 /// that lies in one of the element's is the element's, which the walls measure whole. One that stands within the room's
-/// working shell, where the outline does not run round it, the room does not see.
-Tessor::Body partInRoom(CsDbCacheDataRoom& room, Tessor::Body beam)
+/// working shell, where the outline does not run round it, the room does not see. Beside the outline, over a wall
+/// lower than the room, it is the room's only behind the faces that it shows the room there, even where it crosses
+/// another beam that does so.
+Tessor::Body partInRoom(CsDbCacheDataRoom& room, const VyrDbObjectId& beamId, Tessor::Body beam)
 {
-    bodies::intersect(beam, room.mAir.towerOfFreeBeams);
+    const auto beside = room.mAir.towersOfFreeBeamsBeside.find(beamId);
+    bodies::intersect(beam,
+                      beside == room.mAir.towersOfFreeBeamsBeside.end() ? room.mAir.towerOfFreeBeams : beside->second);
     for (auto& [id, wall] : room.mWallCaches)
         if (bodies::overlap(beam, wall.bodyWorking()) &&
             !bodies::overlap(wall.bodyWorking(), room.bodyClosedShellWorking()))
@@ -187,7 +191,8 @@ Contacts ElementSurface::contactsWithRoom()
     Tessor::Body air = mRules.isFreeBeam         ? mCache.bodyAround(mElement.bodyWorking())
                        : mElement.mIsMergedPiece ? mCache.bodyClosedShellOriginal()
                                                  : mCache.bodyClosedShellWorking();
-    Tessor::Body body = mRules.isFreeBeam ? partInRoom(mCache, mElement.bodyWorking()) : mElement.bodyWorking();
+    Tessor::Body body =
+        mRules.isFreeBeam ? partInRoom(mCache, mElement.mId, mElement.bodyWorking()) : mElement.bodyWorking();
     CsBodies covering, inside;
     for (SubArea& subArea : mElement.mSubAreas) {
         if (!isMeasuredWith(subArea))

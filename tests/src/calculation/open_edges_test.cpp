@@ -393,6 +393,54 @@ TEST_P(OpenEdges, ABeamOnAPartitionLowerThanTheRoomsShowsItsSidesToTheRoomsBesid
     }
 }
 
+TEST_P(OpenEdges, ABeamOverTheEndOfALowPartitionShowsEachRoomTheHalfOnItsSide)
+{
+    // A partition 2.1 high, from x = 3.9 to 4.1, ends at y = 2 under a free beam 0.3 wide that rests on it, and the
+    // rooms meet beyond its end on its middle line; there is no deck. Free beams 0.1 wide and 0.2 deep cross both
+    // rooms at the top, 0.05 over the first, the narrow one's north side at the partition's end, short of it or past
+    // it, alone or with another touching it. Each room sees the wide beam's side, underside and top on its side of
+    // the partition, and a narrow beam's underside and sides over its own floor; where a narrow beam's side faces the
+    // air beyond the partition's end, up to the middle line: the 0.05 beyond the edge is the next room's.
+    constexpr double kRest = 2.45, kDeep = 0.35, kNarrow = 0.1, kThin = 0.2;
+    const std::string wide =
+        Beam{.id = "wide", .width = 0.3, .depth = kDeep}.between({3.95, 0, kRest}, {3.95, 4, kRest});
+    const auto narrow = [](double north, std::string_view id = "narrow") {
+        return Beam{.id = id, .width = kNarrow, .depth = kThin}.alongX(north - kNarrow / 2, -0.15, 8.15);
+    };
+    const Plan partitioned = openPlan()
+                                 .remove("ceiling")
+                                 .wall("partition", "Inner", {4, -0.15}, {4, 2}, 0, kRest - kDeep)
+                                 .change("room 101", R"({"outline": [[0, 0], [3.9, 0], [3.9, 2], [4, 2], [4, 4],
+                                                                     [0, 4]]})")
+                                 .change("room 102", R"({"outline": [[4, 2], [4.1, 2], [4.1, 0], [8, 0], [8, 4],
+                                                                     [4, 4]]})");
+    const double wideWest = 4 * kDeep + 2 * (2 * 0.1 + 2 * 0.2), wideEast = 4 * kDeep + 2 * (2 * 0.1);
+    struct Case {
+        const char* name;
+        std::string narrow;
+        double eachRoom;
+    };
+    for (const auto& [name, beams, eachRoom] : {
+             Case{"flush with the partition's end", narrow(2), 3.9 * (kNarrow + kThin) + 4 * kThin},
+             {"short of the partition's end", narrow(1.95), 3.9 * (kNarrow + 2 * kThin)},
+             {"past the partition's end", narrow(2.05), (3.9 + 4) * kNarrow / 2 + (3.9 + 4) * kThin},
+             {"with a beam touching its south side", narrow(2) + ", " + narrow(1.9, "second"),
+              2 * 3.9 * kNarrow + 3.9 * kThin + 4 * kThin},
+             {"with a beam touching its north side", narrow(2) + ", " + narrow(2.1, "second"),
+              (3.9 + 4) * (kNarrow + kThin)},
+         }) {
+        for (const bool narrowFirst : {false, true}) {
+            const Plan plan = Plan(partitioned).add(narrowFirst ? beams + ", " + wide : wide + ", " + beams);
+            for (const auto& [drawn, order] : plan.inBothOrders()) {
+                SCOPED_TRACE(fmt::format("{}, {} first, {}", name, narrowFirst ? "narrow" : "wide", order));
+                calculate(drawn, true);
+                EXPECT_NEAR(areasOf("101").ceiling, wideWest + eachRoom, kTolerance);
+                EXPECT_NEAR(areasOf("102").ceiling, wideEast + eachRoom, kTolerance);
+            }
+        }
+    }
+}
+
 TEST_P(OpenEdges, APartOfABeamBeyondTheDeckHangsFreeInTheRoomInWhichItStands)
 {
     // The deck covers room 101 alone, up to the edge or to room 102's face of a partition that the beam runs through.
