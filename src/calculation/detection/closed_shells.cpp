@@ -526,8 +526,9 @@ BeamsBeside findBeamsBesideOutline(CsDbCacheDataRoom& room, const CsDbCacheDataR
 
 /// A beam, a column or a plinth may run on into the next room or storey; what it covers there is not this room's loss.
 /// Where two cover the same spot it is lost once: to the one that stands on the floor, else to the earlier. Each keeps
-/// what the room sees of it.
-void fitMergedPieces(CsDbCacheDataRoom& room, CsDbCacheDataEntity& host, const Tessor::Body& seen)
+/// what the room sees of it: of a beam beside the outline, what lies behind its own faces there.
+void fitMergedPieces(CsDbCacheDataRoom& room, CsDbCacheDataEntity& host, const Tessor::Body& seen,
+                     const std::map<VyrDbObjectId, Tessor::Body>& seenBeside = {})
 {
     CsArray<CsDbCacheDataEntity*> pieces;
     for (auto& piece : host.mSubAreas)
@@ -538,8 +539,10 @@ void fitMergedPieces(CsDbCacheDataRoom& room, CsDbCacheDataEntity& host, const T
     });
 
     for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
-        if ((*piece)->mIsMergedPiece)
-            bodies::intersect((*piece)->bodyWorking(), seen);
+        if ((*piece)->mIsMergedPiece) {
+            const auto beside = seenBeside.find((*piece)->mId);
+            bodies::intersect((*piece)->bodyWorking(), beside == seenBeside.end() ? seen : beside->second);
+        }
         for (auto earlier = pieces.begin(); earlier != piece; ++earlier)
             bodies::subtract((*piece)->bodyWorking(), (*earlier)->bodyWorking());
     }
@@ -728,16 +731,17 @@ void buildShells(CsDbCacheDataRoom& room, const Candidates& standing, const Room
     // loses nothing there.
     for (auto& [id, wall] : room.mWallCaches)
         fitMergedPieces(room, wall, room.bodyClosedShellWorking());
-    Tessor::Body seen = room.bodyClosedShellWorking();
-    if (!air.besideOutline.isEmpty()) {
-        Tessor::Body beside = air.besideOutline.extrude(kZAxis * height);
+    std::map<VyrDbObjectId, Tessor::Body> seenBeside;
+    for (const auto& [beamId, plan] : beamsBeside.planOf) {
+        Tessor::Body beside = plan.extrude(kZAxis * height);
         for (auto& [id, wall] : room.mWallCaches)
             bodies::subtract(beside, wall.bodyWorking());
-        bodies::unite(seen, beside);
+        bodies::unite(beside, room.bodyClosedShellWorking());
+        seenBeside.emplace(beamId, std::move(beside));
     }
     for (auto* slabs : {&room.mFloorCaches, &room.mCeilingCaches})
         for (auto& [id, slab] : *slabs)
-            fitMergedPieces(room, slab, seen);
+            fitMergedPieces(room, slab, room.bodyClosedShellWorking(), seenBeside);
     air.beyondOpenEdges = airBeyondOpenEdges(room, standing);
     findTowersOfFreeBeams(room, air, beamsBeside.planOf);
     room.mAir = std::move(air);

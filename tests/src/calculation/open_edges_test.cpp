@@ -396,19 +396,18 @@ TEST_P(OpenEdges, ABeamOnAPartitionLowerThanTheRoomsShowsItsSidesToTheRoomsBesid
 TEST_P(OpenEdges, ABeamOverTheEndOfALowPartitionShowsEachRoomTheHalfOnItsSide)
 {
     // A partition 2.1 high, from x = 3.9 to 4.1, ends at y = 2 under a free beam 0.3 wide that rests on it, and the
-    // rooms meet beyond its end on its middle line; there is no deck. Free beams 0.1 wide and 0.2 deep cross both
-    // rooms at the top, 0.05 over the first, the narrow one's north side at the partition's end, short of it or past
+    // rooms meet beyond its end on its middle line. Beams 0.1 wide and 0.2 deep cross both rooms at the top, 0.05
+    // over the first, free or under the deck, the narrow one's north side at the partition's end, short of it or past
     // it, alone or with another touching it. Each room sees the wide beam's side, underside and top on its side of
     // the partition, and a narrow beam's underside and sides over its own floor; where a narrow beam's side faces the
     // air beyond the partition's end, up to the middle line: the 0.05 beyond the edge is the next room's.
-    constexpr double kRest = 2.45, kDeep = 0.35, kNarrow = 0.1, kThin = 0.2;
+    constexpr double kRest = 2.45, kDeep = 0.35, kNarrow = 0.1, kThin = 0.2, kFloor = 3.9 * 2 + 4 * 2;
     const std::string wide =
         Beam{.id = "wide", .width = 0.3, .depth = kDeep}.between({3.95, 0, kRest}, {3.95, 4, kRest});
     const auto narrow = [](double north, std::string_view id = "narrow") {
         return Beam{.id = id, .width = kNarrow, .depth = kThin}.alongX(north - kNarrow / 2, -0.15, 8.15);
     };
     const Plan partitioned = openPlan()
-                                 .remove("ceiling")
                                  .wall("partition", "Inner", {4, -0.15}, {4, 2}, 0, kRest - kDeep)
                                  .change("room 101", R"({"outline": [[0, 0], [3.9, 0], [3.9, 2], [4, 2], [4, 4],
                                                                      [0, 4]]})")
@@ -418,24 +417,31 @@ TEST_P(OpenEdges, ABeamOverTheEndOfALowPartitionShowsEachRoomTheHalfOnItsSide)
     struct Case {
         const char* name;
         std::string narrow;
-        double eachRoom;
+        /// In each room, of the narrow beams: their undersides, which cover as much of the deck, and their sides.
+        double undersides, sides;
     };
-    for (const auto& [name, beams, eachRoom] : {
-             Case{"flush with the partition's end", narrow(2), 3.9 * (kNarrow + kThin) + 4 * kThin},
-             {"short of the partition's end", narrow(1.95), 3.9 * (kNarrow + 2 * kThin)},
-             {"past the partition's end", narrow(2.05), (3.9 + 4) * kNarrow / 2 + (3.9 + 4) * kThin},
-             {"with a beam touching its south side", narrow(2) + ", " + narrow(1.9, "second"),
-              2 * 3.9 * kNarrow + 3.9 * kThin + 4 * kThin},
-             {"with a beam touching its north side", narrow(2) + ", " + narrow(2.1, "second"),
-              (3.9 + 4) * (kNarrow + kThin)},
+    for (const auto& [name, beams, undersides, sides] : {
+             Case{"flush with the partition's end", narrow(2), 3.9 * kNarrow, 3.9 * kThin + 4 * kThin},
+             {"short of the partition's end", narrow(1.95), 3.9 * kNarrow, 2 * 3.9 * kThin},
+             {"past the partition's end", narrow(2.05), (3.9 + 4) * kNarrow / 2, (3.9 + 4) * kThin},
+             {"with a beam touching its south side", narrow(2) + ", " + narrow(1.9, "second"), 2 * 3.9 * kNarrow,
+              3.9 * kThin + 4 * kThin},
+             {"with a beam touching its north side", narrow(2) + ", " + narrow(2.1, "second"), (3.9 + 4) * kNarrow,
+              (3.9 + 4) * kThin},
          }) {
-        for (const bool narrowFirst : {false, true}) {
-            const Plan plan = Plan(partitioned).add(narrowFirst ? beams + ", " + wide : wide + ", " + beams);
-            for (const auto& [drawn, order] : plan.inBothOrders()) {
-                SCOPED_TRACE(fmt::format("{}, {} first, {}", name, narrowFirst ? "narrow" : "wide", order));
-                calculate(drawn, true);
-                EXPECT_NEAR(areasOf("101").ceiling, wideWest + eachRoom, kTolerance);
-                EXPECT_NEAR(areasOf("102").ceiling, wideEast + eachRoom, kTolerance);
+        for (const bool deck : {false, true}) {
+            for (const bool narrowFirst : {false, true}) {
+                Plan plan = Plan(partitioned).add(narrowFirst ? beams + ", " + wide : wide + ", " + beams);
+                if (!deck)
+                    plan.remove("ceiling");
+                const double above = deck ? kFloor : undersides;
+                for (const auto& [drawn, order] : plan.inBothOrders()) {
+                    SCOPED_TRACE(fmt::format("{}, {}, {} first, {}", name, deck ? "under the deck" : "free",
+                                             narrowFirst ? "narrow" : "wide", order));
+                    calculate(drawn, true);
+                    EXPECT_NEAR(areasOf("101").ceiling, wideWest + above + sides, kTolerance);
+                    EXPECT_NEAR(areasOf("102").ceiling, wideEast + above + sides, kTolerance);
+                }
             }
         }
     }
