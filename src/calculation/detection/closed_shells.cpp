@@ -528,7 +528,7 @@ BeamsBeside findBeamsBesideOutline(CsDbCacheDataRoom& room, const CsDbCacheDataR
 /// Where two cover the same spot it is lost once: to the one that stands on the floor, else to the earlier. Each keeps
 /// what the room sees of it: of a beam beside the outline, what lies behind its own faces there.
 void fitMergedPieces(CsDbCacheDataRoom& room, CsDbCacheDataEntity& host, const Tessor::Body& seen,
-                     const std::map<VyrDbObjectId, Tessor::Body>& seenBeside = {})
+                     const std::map<VyrDbObjectId, Tessor::Body>& seenBeside)
 {
     CsArray<CsDbCacheDataEntity*> pieces;
     for (auto& piece : host.mSubAreas)
@@ -730,7 +730,7 @@ void buildShells(CsDbCacheDataRoom& room, const Candidates& standing, const Room
     // face is the wall's up to its top, and the beam's above. A wall's face beside the outline is no room's, and
     // loses nothing there.
     for (auto& [id, wall] : room.mWallCaches)
-        fitMergedPieces(room, wall, room.bodyClosedShellWorking());
+        fitMergedPieces(room, wall, room.bodyClosedShellWorking(), {});
     std::map<VyrDbObjectId, Tessor::Body> seenBeside;
     for (const auto& [beamId, plan] : beamsBeside.planOf) {
         Tessor::Body beside = plan.extrude(kZAxis * height);
