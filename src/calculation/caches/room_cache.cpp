@@ -51,7 +51,7 @@ Tessor::Body& CsDbCacheDataRoom::bodyAroundPieces()
 
 Tessor::Body& CsDbCacheDataRoom::bodyAround(const Tessor::Body& piece)
 {
-    if (mAir.besideOutline.isEmpty() || mProfileWorking.rings().empty())
+    if (mAir.besideOutline.empty() || mProfileWorking.rings().empty())
         return bodyAroundPieces();
     return bodies::overlap(piece, mAir.towerOverOutline) ? bodyAroundPieces() : bodyClosedShellOriginal();
 }

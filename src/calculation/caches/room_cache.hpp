@@ -17,9 +17,9 @@ public:
     struct Air {
         /// Where the room goes on over the columns that its outline runs round without naming one alone all round.
         VyrGeProfile overColumns;
-        /// Where beams that rest on walls lower than the room, beside its outline, show it their faces: what of them
-        /// lies behind those faces.
-        VyrGeProfile besideOutline;
+        /// Where beams that rest on walls lower than the room, beside its outline, show it their faces: for each, what
+        /// of it lies behind those faces.
+        std::map<VyrDbObjectId, VyrGeProfile> besideOutline;
         /// The air beyond the edges of the outline that no element bounds; empty for a room without pieces.
         Tessor::Body beyondOpenEdges;
         /// All that stands within the outer edge of the working profile or over the columns that it runs round in a

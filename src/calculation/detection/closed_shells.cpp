@@ -462,10 +462,8 @@ void dropSealedLofts(CsDbCacheDataRoom& room)
 
 /// Beams that rest on walls lower than the room, or hang just above them, beside the outline.
 struct BeamsBeside {
-    /// What of them lies behind the faces that they show the room.
-    VyrGeProfile plan;
-    /// The same for each beam alone.
-    std::map<VyrDbObjectId, VyrGeProfile> planOf;
+    /// What of each lies behind the faces that it shows the room.
+    std::map<VyrDbObjectId, VyrGeProfile> plans;
     /// The ceilings that hold them, which may meet the room only along an edge.
     CsArray<VyrDbObjectId> ceilingIds;
 };
@@ -516,8 +514,7 @@ BeamsBeside findBeamsBesideOutline(CsDbCacheDataRoom& room, const CsDbCacheDataR
             // An overlay may move each edge by the tolerance, and an area with it.
             if (!overWalls || overWalls->area() <= Tessor::gEpsAbs * plan.length())
                 continue;
-            uniteInto(beside.plan, *overWalls);
-            uniteInto(beside.planOf[beamId], *overWalls);
+            uniteInto(beside.plans[beamId], *overWalls);
             beside.ceilingIds.appendUnique(ceilingId);
         }
     }
@@ -583,8 +580,7 @@ VyrGeProfile voidsOf(CsDbCacheDataRoom& room, const CsDbCacheDataRoom::Air& air)
 /// Where free beams are the room's: over the outline, and a beam that bounds the room's air beside it also behind its
 /// own faces there, but not behind another's that it crosses. None is the room's over a hole of the outline that the
 /// room does not run round.
-void findTowersOfFreeBeams(CsDbCacheDataRoom& room, CsDbCacheDataRoom::Air& air,
-                           const std::map<VyrDbObjectId, VyrGeProfile>& besideOutline)
+void findTowersOfFreeBeams(CsDbCacheDataRoom& room, CsDbCacheDataRoom::Air& air)
 {
     if (room.mProfileWorking.rings().empty())
         return;
@@ -597,7 +593,7 @@ void findTowersOfFreeBeams(CsDbCacheDataRoom& room, CsDbCacheDataRoom::Air& air,
         return tower;
     };
     air.towerOfFreeBeams = towerOver(outline);
-    for (const auto& [id, beside] : besideOutline) {
+    for (const auto& [id, beside] : air.besideOutline) {
         if (!room.mCeilingCaches.contains(id))
             continue;
         VyrGeProfile plan = outline;
@@ -724,7 +720,7 @@ void buildShells(CsDbCacheDataRoom& room, const Candidates& standing, const Room
         reachIntoNiches(room, *slabs);
         dropUntouched(room, *slabs, beamsBeside.ceilingIds);
     }
-    air.besideOutline = std::move(beamsBeside.plan);
+    air.besideOutline = std::move(beamsBeside.plans);
     // What the room sees: its working shell, and what of each beam beside the outline lies behind the faces that the
     // beam shows it, whether or not the beam also runs on into the room. Where a wall reaches up into the beam, the
     // face is the wall's up to its top, and the beam's above. A wall's face beside the outline is no room's, and
@@ -732,7 +728,7 @@ void buildShells(CsDbCacheDataRoom& room, const Candidates& standing, const Room
     for (auto& [id, wall] : room.mWallCaches)
         fitMergedPieces(room, wall, room.bodyClosedShellWorking(), {});
     std::map<VyrDbObjectId, Tessor::Body> seenBeside;
-    for (const auto& [beamId, plan] : beamsBeside.planOf) {
+    for (const auto& [beamId, plan] : air.besideOutline) {
         Tessor::Body beside = plan.extrude(kZAxis * height);
         for (auto& [id, wall] : room.mWallCaches)
             bodies::subtract(beside, wall.bodyWorking());
@@ -743,7 +739,7 @@ void buildShells(CsDbCacheDataRoom& room, const Candidates& standing, const Room
         for (auto& [id, slab] : *slabs)
             fitMergedPieces(room, slab, room.bodyClosedShellWorking(), seenBeside);
     air.beyondOpenEdges = airBeyondOpenEdges(room, standing);
-    findTowersOfFreeBeams(room, air, beamsBeside.planOf);
+    findTowersOfFreeBeams(room, air);
     room.mAir = std::move(air);
 }
 
